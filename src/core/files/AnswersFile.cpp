@@ -20,6 +20,99 @@ bool isSolved(const CrosswordDocument& doc, int k, int d) {
     return doc.SolvedFlags.at(k, d) == 1;
 }
 
+// The line that opens the additions. An older reader never gets this far; a later version may
+// add lines after those this one knows, which this one leaves unread.
+constexpr char kAdditionsMarker[] = "[Clueforge: time and hints]";
+constexpr int kAdditionsVersion = 1;
+// About 31 years, and counts no crossword comes near: a damaged value cannot overflow a sum.
+constexpr double kMaxSeconds = 1e9;
+constexpr double kMaxCount = 1e9;
+constexpr long long kMaxCells = 1LL * gridlimits::kMaxGridSide * gridlimits::kMaxGridSide;
+
+void writeAdditions(seqtext::SequentialWriter& out, const CrosswordDocument& doc) {
+    const SolvingAids& aids = doc.Aids;
+    out.writeTextLine(kAdditionsMarker);
+    out.writeNumberLine(kAdditionsVersion);
+    out.writeNumberLine(std::max<qint64>(aids.ElapsedMs, 0) / 1000);
+    out.writeNumberLine(aids.LettersRevealed);
+    out.writeNumberLine(aids.WordsRevealed);
+    const auto revealed = wordsWhere(
+        doc, [&](int k, int d) { return isSolved(doc, k, d) && aids.RevealedWords.at(k, d) == 1; });
+    out.writeNumberLine(static_cast<std::int64_t>(revealed.size()));
+    for (const auto& [k, d] : revealed) {
+        out.writeNumberLine(k);
+        out.writeNumberLine(d);
+    }
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 0; y < doc.GridHeight; ++y)
+        for (int x = 0; x < doc.GridWidth; ++x)
+            if (aids.RevealedCells.at(x, y) == 1)
+                cells.emplace_back(x, y);
+    out.writeNumberLine(static_cast<std::int64_t>(cells.size()));
+    for (const auto& [x, y] : cells) {
+        out.writeNumberLine(x);
+        out.writeNumberLine(y);
+    }
+}
+
+// Pairs of numbers, at most `most`, while the file lasts; pairs that are no numbers skipped.
+std::vector<std::pair<int, int>> readPairs(ValueReader& in, double claimed, long long most) {
+    std::vector<std::pair<int, int>> pairs;
+    const long long count = std::clamp<double>(claimed, 0, static_cast<double>(most));
+    for (long long i = 0; i < count && !in.ended(); ++i) {
+        const std::optional<std::int32_t> a = in.int32();
+        const std::optional<std::int32_t> b = in.int32();
+        if (a && b)
+            pairs.emplace_back(*a, *b);
+    }
+    return pairs;
+}
+
+// The additions after the records; not Present when the file has none or they are damaged.
+AnswersAdditions readAdditions(ValueReader& in) {
+    AnswersAdditions read;
+    const std::optional<QByteArray> marker = in.line();
+    if (!marker || *marker != kAdditionsMarker)
+        return {};
+    const std::optional<double> version = in.number();
+    const std::optional<double> seconds = in.number();
+    const std::optional<double> letters = in.number();
+    const std::optional<double> words = in.number();
+    if (!version || *version < kAdditionsVersion || !seconds || !letters || !words)
+        return {};
+    read.Present = true;
+    read.ElapsedSeconds = static_cast<qint64>(std::clamp<double>(*seconds, 0, kMaxSeconds));
+    read.LettersRevealed = static_cast<int>(std::clamp<double>(*letters, 0, kMaxCount));
+    read.WordsRevealed = static_cast<int>(std::clamp<double>(*words, 0, kMaxCount));
+    if (const std::optional<double> count = in.number())
+        read.RevealedWords = readPairs(in, *count, kMaxRecords);
+    if (const std::optional<double> count = in.number())
+        read.RevealedCells = readPairs(in, *count, kMaxCells);
+    return read;
+}
+
+// The additions as the document's aids: marks only where they belong to the crossword.
+void applyAdditions(const AnswersAdditions& read, bool keepMarks, CrosswordDocument& doc) {
+    SolvingAids& aids = doc.Aids;
+    const auto fits = [](const Table<int>& t, int a, int b) {
+        return t.rank() == 2 && t.upperBound(0) == a && t.upperBound(1) == b;
+    };
+    if (!keepMarks || !fits(aids.RevealedWords, doc.NumberedCount, 1))
+        aids.RevealedWords = Table<int>::withBounds(doc.NumberedCount, 1);
+    if (!keepMarks || !fits(aids.RevealedCells, doc.GridWidth, doc.GridHeight))
+        aids.RevealedCells = Table<int>::withBounds(doc.GridWidth, doc.GridHeight);
+    // A mark of a word not solved would be a word given away that the grid does not show.
+    for (const auto& [k, d] : read.RevealedWords)
+        if (hasWord(doc, k, d) && isSolved(doc, k, d))
+            aids.RevealedWords.set(k, d, 1);
+    for (const auto& [x, y] : read.RevealedCells)
+        if (x >= 0 && y >= 0 && x < doc.GridWidth && y < doc.GridHeight)
+            aids.RevealedCells.set(x, y, 1);
+    aids.LettersRevealed = read.LettersRevealed;
+    aids.WordsRevealed = read.WordsRevealed;
+    aids.ElapsedMs = read.ElapsedSeconds * 1000;
+}
+
 } // namespace
 
 bool WriteAnswersFile(QIODevice& device, const CrosswordDocument& doc) {
@@ -39,6 +132,7 @@ bool WriteAnswersFile(QIODevice& device, const CrosswordDocument& doc) {
         if (withWords)
             out.writeTextLine(doc.SlotTexts.at(k, d));
     }
+    writeAdditions(out, doc);
     return out.finish();
 }
 
@@ -78,6 +172,8 @@ FileStatus ReadAnswersFile(QIODevice& device, AnswersFileContent& content) {
         if (k && d && (word || !read.NoAnswers))
             read.Records.push_back({*k, *d, word.value_or(QByteArray())});
     }
+    if (!in.ended())
+        read.Additions = readAdditions(in);
     // A read error would lose the solved words after it without a word.
     if (in.failed())
         return FileStatus::Unusable;
@@ -104,11 +200,14 @@ FileStatus ApplyAnswers(const AnswersFileContent& content, const QString& answer
     const int n = doc.NumberedCount;
     // The solver's words of a crossword without answers are all in the file: marks of words
     // that are no longer there would be marks without a word.
+    bool keepMarks = true;
     if (content.NoAnswers) {
         doc.SlotTexts = Table<QByteArray>::withBounds(n, 1);
         doc.SolvedFlags = Table<int>::withBounds(n, 1);
+        keepMarks = false;
     } else if (doc.SolvedFlags.rank() != 2 || doc.SolvedFlags.upperBound(0) != n) {
         doc.SolvedFlags = Table<int>::withBounds(n, 1);
+        keepMarks = false;
     }
     for (const AnswerRecord& r : content.Records) {
         if (!hasWord(doc, r.Slot, r.Direction))
@@ -119,6 +218,7 @@ FileStatus ApplyAnswers(const AnswersFileContent& content, const QString& answer
     }
     doc.SolvedCount = static_cast<int>(
         wordsWhere(doc, [&doc](int k, int d) { return isSolved(doc, k, d); }).size());
+    applyAdditions(content.Additions, keepMarks, doc);
     doc.AnswersPath = answersPath;
     return FileStatus::Ok;
 }
@@ -134,6 +234,8 @@ std::optional<std::pair<int, int>> firstUnsolvedWord(const CrosswordDocument& do
 QString defaultAnswersName(const CrosswordDocument& doc) {
     const QString name =
         fileNameWithoutFolder(doc.AnswersPath.isEmpty() ? doc.CrosswordPath : doc.AnswersPath);
-    // Without the four characters of ".cfw" or ".otv"; a name that short is offered whole.
-    return name.size() > 4 ? name.chopped(4) : name;
+    // Without the four characters of ".cfw" or ".otv" (five of ".ipuz"); a name that short is
+    // offered whole.
+    const qsizetype extension = name.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive) ? 5 : 4;
+    return name.size() > extension ? name.chopped(extension) : name;
 }
