@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -63,7 +64,8 @@ void BM_BuildShownGrid(benchmark::State& state) {
 // Reference of the drawing: what plain Qt does for the same cells on a picture of the same
 // size: a white fill, then per slot cell its black square, the white inside and its letter
 // (kept as static text), reading the document the window shows. Slot numbers, scroll bars and the
-// selection are left out.
+// selection are left out. With a device pixel ratio the picture holds that many pixels per
+// pixel of the cells, as a screen of that density shows them.
 struct PlainDrawing {
     QImage image;
     QFont font;
@@ -71,9 +73,10 @@ struct PlainDrawing {
     std::array<QStaticText, 256> letters;
     const CrosswordDocument& doc;
 
-    PlainDrawing(const CrosswordDocument& d, const PictureBox& pic, int cellSize)
-        : image(pic.pictureWidth(), pic.pictureHeight(), QImage::Format_RGB32),
+    PlainDrawing(const CrosswordDocument& d, const PictureBox& pic, int cellSize, int ratio = 1)
+        : image(pic.pictureWidth() * ratio, pic.pictureHeight() * ratio, QImage::Format_RGB32),
           font(pic.pictureFont()), cell(cellSize), doc(d) {
+        image.setDevicePixelRatio(ratio);
         for (int code = 0; code < 256; ++code)
             letters[static_cast<std::size_t>(code)] =
                 QStaticText(QString(cp1251::toUnicode(static_cast<unsigned char>(code))));
@@ -136,6 +139,29 @@ void BM_RedrawGrid(benchmark::State& state) {
         total / static_cast<double>(state.iterations()) * 1e3 / kFrameMs;
 }
 
+// The full repaint at a zoom, beside plain Qt drawing the same cells at the zoomed size on a
+// picture of as many device pixels. Run with QT_SCALE_FACTOR=2 for a screen of twice the
+// density: `dpr` says which the run had.
+void BM_RedrawGridZoomed(benchmark::State& state) {
+    constexpr int kSide = 30;
+    bench::Window w;
+    w.app.session.documentForSetup() = bench::answeredPattern(kSide, false);
+    w.app.session.showForSetup(0);
+    w.view->drawGrid();
+    w.view->setZoom(static_cast<int>(state.range(0)));
+    const int ratio = std::max(1, qRound(w.view->picture()->devicePixelRatioF()));
+    const int cell = w.view->fieldGeometry().cellSize();
+    PlainDrawing plain(w.app.doc(), *w.view->picture(), cell, ratio);
+    const double total =
+        bench::runPaired(state, [&w] { return timed([&w] { w.view->redrawGrid(); }); },
+                         {{"qt_cells", std::ref(plain)}});
+    bench::setPerCell(state, total, 1LL * kSide * kSide);
+    state.counters["zoom"] = w.view->zoom();
+    state.counters["dpr"] = ratio;
+    state.counters["device_mpx"] =
+        static_cast<double>(plain.image.width()) * static_cast<double>(plain.image.height()) / 1e6;
+}
+
 // The same full repaint of the largest grid in a large letter font, beside the repaint in the
 // default 10-point font: a letter reaches past its cell there, which must not cost more.
 void BM_RedrawGridLetterFont(benchmark::State& state) {
@@ -179,6 +205,14 @@ BENCHMARK(BM_RedrawGrid)
     ->Arg(15)
     ->Arg(100)
     ->Arg(kLargest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawGridZoomed)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->ArgName("zoom")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawGridLetterFont)
