@@ -92,6 +92,9 @@ GridView::GridView(AppState& state, const std::array<PictureBox*, 3>& digitStrip
         if (routeFocus_)
             emit pictureFocused();
     });
+    // Drawn again at the density of a screen the window moved to.
+    connect(gridPicture_, &PictureBox::screenRatioChanged, this, &GridView::showPictureSettings,
+            Qt::QueuedConnection);
     connect(gridPicture_, &PictureBox::mouseDown, this, &GridView::pressed);
     connect(gridPicture_, &PictureBox::mouseUp, this, &GridView::released);
     connect(gridPicture_, &PictureBox::mouseMove, this, &GridView::moved);
@@ -127,12 +130,15 @@ CellPainter GridView::exportPainter(const FieldGeometry& geometry) const {
 
 CellPainter GridView::cellPainter(const FieldGeometry& geometry) const {
     const int s = std::clamp(state_.settings.NumberSize, 1, 3);
-    if (zoom_ == 100)
+    const int ratio = gridPicture_->pixelRatio();
+    if (zoom_ == 100 && ratio == 1)
         return CellPainter(geometry, *digitStrips_[static_cast<std::size_t>(s - 1)], s,
                            LetterPlace::Fitted);
-    // The dots of the digits scaled by whole pixels, so that they stay sharp.
+    // The dots of the digits scaled by whole pixels, so that they stay sharp, and drawn at
+    // the picture's density, so that they copy pixel for pixel.
     const int scale = std::max(1, (s * zoom_ + 50) / 100);
-    if (scale != zoomedDigitScale_) {
+    if (scale != zoomedDigitScale_ || ratio != zoomedDigits_->pixelRatio()) {
+        zoomedDigits_->setPixelRatio(ratio);
         drawDigitStrip(*zoomedDigits_, scale);
         const_cast<GridView*>(this)->zoomedDigitScale_ = scale;
     }
@@ -231,6 +237,7 @@ int GridView::letterOffset() {
 void GridView::drawEmptyField() {
     const FieldGeometry geometry = fieldGeometry();
     PictureBox& pic = *gridPicture_;
+    pic.setPixelRatio(pic.screenPixelRatio());
     pic.clear();
     preview_ = {};
     dead_.clear();
@@ -365,6 +372,7 @@ void GridView::endPreviewOf(const SlotRef& slot) {
 
 void GridView::sizeForSlots() {
     const QSize size = fieldGeometry().slotsSize();
+    gridPicture_->setPixelRatio(gridPicture_->screenPixelRatio());
     gridPicture_->setPictureSize(size.width(), size.height());
 }
 

@@ -47,12 +47,36 @@ template <typename Draw> void PictureBox::paint(Draw&& draw) {
     update();
 }
 
+QImage PictureBox::blankImage(QSize size, QImage::Format format) const {
+    QImage image(size * ratio_, format);
+    image.setDevicePixelRatio(ratio_);
+    return image;
+}
+
+int PictureBox::screenPixelRatio() const {
+    return std::max(1, qRound(devicePixelRatioF()));
+}
+
+void PictureBox::setPixelRatio(int ratio) {
+    Q_ASSERT(!batch_);
+    ratio = std::max(ratio, 1);
+    if (ratio == ratio_)
+        return;
+    const QSize size(pictureWidth(), pictureHeight());
+    ratio_ = ratio;
+    image_ = blankImage(size, QImage::Format_RGB32);
+    image_.fill(backColor_);
+    // The caches hold drawings at the old density.
+    setPictureFont(font_);
+    update();
+}
+
 void PictureBox::setPictureSize(int width, int height) {
     Q_ASSERT(!batch_);
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (width != image_.width() || height != image_.height()) {
-        QImage next(width, height, QImage::Format_RGB32);
+    if (width != pictureWidth() || height != pictureHeight()) {
+        QImage next = blankImage(QSize(width, height), QImage::Format_RGB32);
         next.fill(backColor_);
         QPainter p(&next);
         p.drawImage(0, 0, image_);
@@ -72,17 +96,27 @@ void PictureBox::clear() {
 void PictureBox::line(int x1, int y1, int x2, int y2, const QColor& color) {
     if (x1 == x2 && y1 == y2)
         return;
+    if (ratio_ > 1 && (x1 == x2 || y1 == y2)) {
+        // Whole pixels up to the end point: the painter's thinnest pen would draw one image
+        // pixel of the `ratio` each pixel holds.
+        const int stepX = x2 > x1 ? -1 : (x2 < x1 ? 1 : 0);
+        const int stepY = y2 > y1 ? -1 : (y2 < y1 ? 1 : 0);
+        const QRect r = QRect(QPoint(x1, y1), QPoint(x2 + stepX, y2 + stepY)).normalized();
+        paint([&](QPainter& p) { p.fillRect(r, color); });
+        return;
+    }
     // The end point is not drawn: draw to it, then restore the pixel that was there.
-    const QPoint end(x2, y2);
+    const QRect end = scaled(QRect(x2, y2, 1, 1));
     const bool endInside = image_.rect().contains(end);
-    const QRgb saved = endInside ? image_.pixel(end) : 0;
+    const QImage saved = endInside ? image_.copy(end) : QImage();
     paint([&](QPainter& p) {
-        p.setPen(QPen(color, 0));
+        p.setPen(QPen(color, ratio_ > 1 ? 1 : 0));
         p.drawLine(x1, y1, x2, y2);
     });
     batchTextReady_ = false;
-    if (endInside)
-        image_.setPixel(end, saved);
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            image_.setPixel(end.left() + x, end.top() + y, saved.pixel(x, y));
 }
 
 void PictureBox::fillBox(int x1, int y1, int x2, int y2, const QColor& color) {
@@ -168,7 +202,7 @@ const QImage& PictureBox::cellStamp(QSize size, const QColor& border, const QCol
     auto it = stamps_.find(key);
     if (it != stamps_.end())
         return *it;
-    QImage stamp(size, image_.format());
+    QImage stamp = blankImage(size, image_.format());
     stamp.fill(border);
     QPainter p(&stamp);
     p.fillRect(QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1), inside);
@@ -184,16 +218,17 @@ const QImage& PictureBox::cellStamp(QSize size, const QColor& border, const QCol
 
 bool PictureBox::stampCell(const QRect& square, const QColor& border, const QColor& inside,
                            QChar letter, QPoint letterAt) {
-    if (square.isEmpty() || !image_.rect().contains(square) || image_.depth() != 32)
+    const QRect at = scaled(square);
+    if (square.isEmpty() || !image_.rect().contains(at) || image_.depth() != 32)
         return false;
     const QPoint offset = letter.isNull() ? QPoint() : letterAt - square.topLeft();
     const QImage& stamp = cellStamp(square.size(), border, inside, letter, offset);
     // Rows copied straight into the picture: a painter call per cell costs several times more.
-    const auto rowBytes = static_cast<std::size_t>(square.width()) * 4;
+    const auto rowBytes = static_cast<std::size_t>(at.width()) * 4;
     const qsizetype stride = image_.bytesPerLine();
-    uchar* to = image_.bits() + square.top() * stride + qsizetype(square.left()) * 4;
+    uchar* to = image_.bits() + at.top() * stride + qsizetype(at.left()) * 4;
     const uchar* from = stamp.constBits();
-    for (int y = 0; y < square.height(); ++y, to += stride, from += stamp.bytesPerLine())
+    for (int y = 0; y < at.height(); ++y, to += stride, from += stamp.bytesPerLine())
         std::memcpy(to, from, rowBytes);
     if (!batch_)
         update(square);
@@ -201,7 +236,8 @@ bool PictureBox::stampCell(const QRect& square, const QColor& border, const QCol
 }
 
 bool PictureBox::stampLetter(const QRect& square, QChar letter, QPoint letterAt) {
-    if (square.isEmpty() || !image_.rect().contains(square) || image_.depth() != 32)
+    const QRect at = scaled(square);
+    if (square.isEmpty() || !image_.rect().contains(at) || image_.depth() != 32)
         return false;
     if (letter.isNull())
         return true;
@@ -211,7 +247,7 @@ bool PictureBox::stampLetter(const QRect& square, QChar letter, QPoint letterAt)
     auto it = letterLayers_.find(key);
     if (it == letterLayers_.end()) {
         // Where the letter inks inside the square, from a drawing on a transparent canvas.
-        QImage canvas(square.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage canvas = blankImage(square.size(), QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         QPainter c(&canvas);
         c.setFont(font_);
@@ -238,7 +274,7 @@ bool PictureBox::stampLetter(const QRect& square, QChar letter, QPoint letterAt)
         for (last = 0; last < layers.over.size(); ++last)
             if (layers.over[last].first == color)
                 return layers.over[last].second;
-        QImage drawn(square.size(), image_.format());
+        QImage drawn = blankImage(square.size(), image_.format());
         drawn.fill(color);
         QPainter p(&drawn);
         p.setFont(font_);
@@ -251,7 +287,7 @@ bool PictureBox::stampLetter(const QRect& square, QChar letter, QPoint letterAt)
     };
     const QRect& ink = layers.ink;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(square.top() + y)) + square.left();
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(at.top() + y)) + at.left();
         for (int x = ink.left(); x <= ink.right(); ++x)
             row[x] = reinterpret_cast<const QRgb*>(over(row[x]).constScanLine(y))[x];
     }
@@ -287,33 +323,37 @@ int PictureBox::textHeight(const QString& text) const {
 void PictureBox::copyBand(const PictureBox& source, int sx, int sy, int w, int h, int dx, int dy) {
     if (w <= 0 || h <= 0)
         return;
-    const QRect from(sx, sy, w, h);
-    const QRect to(dx, dy, w, h);
+    const QRect from = source.scaled(QRect(sx, sy, w, h));
+    const QRect to = scaled(QRect(dx, dy, w, h));
     // Rows of one picture copied within itself could overlap: the painter handles that case.
-    if (&source != this && source.image_.format() == image_.format() && image_.depth() == 32 &&
-        source.image_.rect().contains(from) && image_.rect().contains(to)) {
+    if (&source != this && source.ratio_ == ratio_ && source.image_.format() == image_.format() &&
+        image_.depth() == 32 && source.image_.rect().contains(from) && image_.rect().contains(to)) {
         // The slot numbers of a repaint: rows copied straight, as a painter call costs more.
         const qsizetype stride = image_.bytesPerLine();
         const qsizetype sourceStride = source.image_.bytesPerLine();
-        uchar* row = image_.bits() + dy * stride + qsizetype(dx) * 4;
-        const uchar* sourceRow = source.image_.constBits() + sy * sourceStride + qsizetype(sx) * 4;
-        for (int y = 0; y < h; ++y, row += stride, sourceRow += sourceStride)
-            std::memcpy(row, sourceRow, static_cast<std::size_t>(w) * 4);
+        uchar* row = image_.bits() + to.top() * stride + qsizetype(to.left()) * 4;
+        const uchar* sourceRow =
+            source.image_.constBits() + from.top() * sourceStride + qsizetype(from.left()) * 4;
+        for (int y = 0; y < to.height(); ++y, row += stride, sourceRow += sourceStride)
+            std::memcpy(row, sourceRow, static_cast<std::size_t>(to.width()) * 4);
         if (!batch_)
-            update(to);
+            update(QRect(dx, dy, w, h));
         return;
     }
     paint([&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, w, h));
+        if (ratio_ == 1 && source.ratio_ == 1)
+            p.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, w, h));
+        else
+            p.drawImage(QRectF(dx, dy, w, h), source.image_, QRectF(from));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     });
 }
 
 QColor PictureBox::pixel(int x, int y) const {
-    if (!image_.rect().contains(x, y))
+    if (!QRect(0, 0, pictureWidth(), pictureHeight()).contains(x, y))
         return {};
-    return QColor(image_.pixel(x, y));
+    return QColor(image_.pixel(x * ratio_, y * ratio_));
 }
 
 bool PictureBox::saveBmp(const QString& path) const {
@@ -328,14 +368,29 @@ bool PictureBox::saveBmp(QIODevice& device) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    const int screen = screenPixelRatio();
+    if (screen != shownRatio_) {
+        shownRatio_ = screen;
+        if (screen != ratio_)
+            emit screenRatioChanged();
+    }
     QPainter p(this);
-    p.drawImage(event->rect().topLeft(), image_, event->rect());
+    // Image pixels one to one with the screen's where the ratios agree.
+    const auto show = [&](const QRect& r) {
+        if (ratio_ == 1)
+            p.drawImage(r.topLeft(), image_, r);
+        else
+            p.drawImage(QRectF(r), image_, QRectF(scaled(r)));
+    };
+    if (ratio_ > 1 && !qFuzzyCompare(devicePixelRatioF(), qreal(ratio_)))
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    show(event->rect());
     if (!frame_.isEmpty() && frameWidth_ > 0) {
         // The frame lies inside its rect: the cells around keep their lines.
         const QRect inner = frame_.adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_);
         p.fillRect(frame_, frameColor_);
         if (inner.isValid())
-            p.drawImage(inner.topLeft(), image_, inner);
+            show(inner);
     }
 }
 

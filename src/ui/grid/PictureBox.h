@@ -19,6 +19,8 @@ class QPainter;
 // A picture that keeps what is drawn on it: the drawing code paints on a persistent image and
 // the widget shows that image unscaled at its own size and position inside its parent.
 // Coordinates are pixels. Lines leave out their end point; boxes include both corners.
+// With a pixel ratio above 1 the image holds that many pixels across each pixel of the
+// coordinates, drawn at that density (a sharp screen's), never scaled up from fewer.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -38,8 +40,14 @@ public:
 
     // Resizes widget and image together; what fits is kept, new area takes the background.
     void setPictureSize(int width, int height);
-    int pictureWidth() const { return image_.width(); }
-    int pictureHeight() const { return image_.height(); }
+    int pictureWidth() const { return image_.width() / ratio_; }
+    int pictureHeight() const { return image_.height() / ratio_; }
+    // Image pixels per pixel of the coordinates (1 by default). A new ratio leaves the picture
+    // empty at the same size.
+    int pixelRatio() const { return ratio_; }
+    void setPixelRatio(int ratio);
+    // The whole pixels of the screen the widget shows on per pixel of its own, at least 1.
+    int screenPixelRatio() const;
 
     void clear();
     void line(int x1, int y1, int x2, int y2, const QColor& color);
@@ -67,13 +75,14 @@ public:
     int textHeight(const QString& text) const;
     // Plain copy of the band (sx, sy, w, h) of another picture to (dx, dy).
     void copyBand(const PictureBox& source, int sx, int sy, int w, int h, int dx, int dy);
-    // The colour at (x, y); an invalid colour outside the picture.
+    // The colour at (x, y) (its top-left image pixel); an invalid colour outside the picture.
     QColor pixel(int x, int y) const;
     // Replaces the file at path only once the whole picture is written.
     bool saveBmp(const QString& path) const;
-    // A 24-bit Windows bitmap of the image, written to an open device.
+    // A 24-bit Windows bitmap of the image, written to an open device (a picture of ratio 1).
     bool saveBmp(QIODevice& device) const;
 
+    // The image's own pixels: pixelRatio() times the picture's size.
     const QImage& image() const { return image_; }
 
     // A frame shown over the picture, never part of its image (an empty rect for none).
@@ -100,6 +109,8 @@ signals:
     void mouseUp(Qt::MouseButton button, int x, int y);
     void mouseMove(Qt::MouseButtons buttons, int x, int y);
     void gotFocus();
+    // The screen under the widget now has another pixel ratio than the picture.
+    void screenRatioChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -110,8 +121,16 @@ protected:
 
 private:
     template <typename Draw> void paint(Draw&& draw);
+    // A rect of the coordinates in image pixels.
+    QRect scaled(const QRect& r) const {
+        return {r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_};
+    }
+    // A blank image of `size` pixels of the coordinates at our ratio.
+    QImage blankImage(QSize size, QImage::Format format) const;
 
     QImage image_;
+    int ratio_ = 1;
+    int shownRatio_ = 0; // the screen ratio the last paint met
     QRect frame_;
     QColor frameColor_;
     int frameWidth_ = 0;

@@ -288,6 +288,7 @@ TEST_F(SlotPaintWindow, LettersFollowTheCellWhateverTheFontSizeAndAreLaidOutOnce
         // Each cell alone, step by step: square, inside, number, the whole letter.
         const CellPainter painter = view.cellPainter(view.fieldGeometry());
         PictureBox alone;
+        alone.setPixelRatio(pic().pixelRatio()); // the screen's, under ui.grid.HiDpi
         alone.setPictureSize(pic().pictureWidth(), pic().pictureHeight());
         alone.setPictureFont(pic().pictureFont());
         alone.setForeColor(pic().foreColor());
