@@ -513,7 +513,8 @@ TEST_F(ExportWindow, AnswersPictureCellsAreTheScreensCells) {
         author(kRing, {{1, 0, u"кот", u"a"}, {1, 1, u"кит", u"b"}, {3, 0, u"тон", u"c"}});
         program.state.session.showForSetup(program.state.session.shownStyle());
         part::gridView(*program.form)->drawGrid();
-        const QImage screen = part::gridView(*program.form)->picture()->image();
+        // In the window's pixels, whatever the screen's density.
+        const PictureBox& screen = *part::gridView(*program.form)->picture();
         const Pictures p = exportPictures();
         const FieldGeometry onScreen(c.cellSize, 4, 3);
         const FieldGeometry exported = FieldGeometry::exported(c.cellSize, 4, 3, c.style);
@@ -540,7 +541,7 @@ TEST_F(ExportWindow, AnswersPictureCellsAreTheScreensCells) {
             bool ink = false;
             for (int dy = 0; dy < s.height(); ++dy)
                 for (int dx = 0; dx < s.width(); ++dx) {
-                    const QColor shown(screen.pixel(s.x() + dx, s.y() + dy));
+                    const QColor shown = screen.pixel(s.x() + dx, s.y() + dy);
                     ink = ink || (shown.red() > 200 && shown.green() < 120);
                     if (letters.contains(dx, dy))
                         continue;
