@@ -17,9 +17,11 @@ void MainWindow::connectFillHandlers() {
     connect(fillCommands_, &FillCommands::deadCellsFound, gridView_, &GridView::setDeadCells);
     connect(fillCommands_, &FillCommands::wordChosen, this, &MainWindow::placeSuggested);
     connect(fillCommands_, &FillCommands::suggestionsLeft, gridView_, &GridView::focusGrid);
-    // Below the clue list, on the right.
+    // Where the author left it, in this run or an earlier one; at first below the clue list,
+    // on the right.
     connect(fillCommands_, &FillCommands::suggestionsMade, this, [this](QDockWidget* dock) {
-        addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+        if (!restoreDockWidget(dock))
+            addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
     });
     // The grid and the panel show the fill by themselves.
     connect(fillCommands_, &FillCommands::filled, this, &MainWindow::focusClueBox);
