@@ -57,6 +57,20 @@ const QString& largestCapitals() {
     return capitals;
 }
 
+// Those and the small letter from the highest dot to the lowest tail: a size that fits each
+// of them on its own fits every letter.
+const QString& tallestLetters() {
+    static const QString letters = largestCapitals() + QLatin1Char('j');
+    return letters;
+}
+
+// Capitals between the base line and the capitals' height alone, with nothing above or below:
+// the band that the letters of a row share.
+const QString& plainCapitals() {
+    static const QString capitals = QStringLiteral(u"ЖШМНW");
+    return capitals;
+}
+
 } // namespace
 
 CellPainter::CellPainter(const FieldGeometry& geometry, const PictureBox& digits, int scale,
@@ -89,22 +103,24 @@ QRect CellPainter::letterRoom(int cx, int cy) const {
 QFont CellPainter::fittedFont(const QFont& chosen) const {
     const QSize room = letterRoom(0, 0).size();
     QFont font = chosen;
+    // The widest and the tallest single capital: each letter is placed on its own, so those
+    // reaching above or below the others need not fit all at once.
     const auto inkOf = [](const QFont& f) {
         const QFontMetrics metrics(f);
-        QRect ink;
-        for (const QChar letter : largestCapitals())
-            ink |= metrics.tightBoundingRect(QString(letter));
+        QSize ink;
+        for (const QChar letter : tallestLetters())
+            ink = ink.expandedTo(metrics.tightBoundingRect(QString(letter)).size());
         return ink;
     };
     font.setPixelSize(100);
-    const QRect large = inkOf(font);
+    const QSize large = inkOf(font);
     int size = 1;
     if (large.width() > 0 && large.height() > 0)
         size = std::max(
             1, std::min(room.width() * 100 / large.width(), room.height() * 100 / large.height()));
     // Hinting does not scale: smaller until the drawn capitals fit.
     for (font.setPixelSize(size); size > 1; font.setPixelSize(--size)) {
-        const QRect ink = inkOf(font);
+        const QSize ink = inkOf(font);
         if (ink.width() <= room.width() && ink.height() <= room.height())
             break;
     }
@@ -117,10 +133,11 @@ QPoint CellPainter::letterAt(const PictureBox& pic, int cx, int cy, QChar letter
         return geometry_.letterAt(cx, cy, pic.textWidth(QString(letter)), letterOffset);
     const QRect room = letterRoom(cx, cy);
     const QRect ink = pic.letterInk(letter);
-    // Across: the letter's own ink centred. Down: the band every capital inks centred, so
-    // that the letters share a base line; a letter reaching beyond it is moved inside.
+    // Across: the letter's own ink centred. Down: the band of the plain capitals centred, so
+    // that the letters share a base line; a letter reaching beyond the room (an accent, a tail)
+    // is moved inside.
     QRect band;
-    for (const QChar capital : largestCapitals())
+    for (const QChar capital : plainCapitals())
         band |= pic.letterInk(capital);
     const int x = room.left() + (room.width() - ink.width()) / 2 - ink.left();
     int y = room.top() + (room.height() - band.height()) / 2 - band.top();

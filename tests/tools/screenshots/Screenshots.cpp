@@ -70,6 +70,16 @@ protected:
         pressEnter();
         clickCell(1, 2);
     }
+    // The authoring grid with every answer placed, as the window shows it.
+    void filled() {
+        startAuthoring(kGrid);
+        for (const Word& w : kAnswers)
+            ASSERT_EQ(PlaceAnswer(doc(), w.n, w.d, cp(w.answer), "clue").kind,
+                      PlacementOutcome::Kind::Placed);
+        buildShownGrid(doc(), 0);
+        view().redrawGrid();
+    }
+    GridView& view() { return *part::gridView(*form); }
 };
 
 } // namespace
@@ -138,4 +148,20 @@ TEST_F(Shots, ExportedBitmaps) {
     save(QImage(out.filePath(QStringLiteral("x.bmp"))), "08-export-grid");
     save(QImage(out.filePath(QStringLiteral(u"x (ответы).bmp"))), "09-export-answers");
     shoot("10-authoring-filled");
+}
+
+// The letters fitted beside their numbers at actual size, at 200 % and fitted to the window; the
+// grid picture alone, in the screen's pixels.
+TEST_F(Shots, ZoomedLetters) {
+    filled();
+    const auto grid = [this](const char* name) {
+        QApplication::processEvents();
+        save(view().picture()->image(), name);
+    };
+    grid("11-letters-actual-size");
+    view().setZoom(200);
+    grid("12-letters-200");
+    actionNamed(*form, "fitToWindowAction")->trigger();
+    grid("13-letters-fit");
+    shoot("14-window-fit");
 }

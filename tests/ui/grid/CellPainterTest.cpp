@@ -62,9 +62,10 @@ TEST(CellPainter, FittedLettersStayBesideTheNumberInsideTheLines) {
                             if (letter == QChar(u'Ж'))
                                 capitalHeight = ink.height();
                         }
-                    // Not a speck: the letter takes a fair part of its room.
+                    // Not a speck: a plain capital takes most of its room's height (those with
+                    // an accent or a tail alone need more).
                     const QRect room = painter.letterRoom(0, 0);
-                    EXPECT_GE(capitalHeight * 5, room.height() * 2) << qPrintable(where);
+                    EXPECT_GE(capitalHeight * 9, room.height() * 5) << qPrintable(where);
                 }
             }
         }
