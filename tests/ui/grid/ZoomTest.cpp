@@ -5,6 +5,8 @@
 #include "support/ui/Commands.h"
 
 #include <QAction>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QWheelEvent>
 
 namespace {
@@ -65,6 +67,27 @@ TEST_F(ZoomWindow, TheGridIsDrawnAgainAtTheZoomedSizeAndClicksFindTheirCells) {
     EXPECT_GT(view().zoom(), 100);
     EXPECT_LE(pic().width(), view().width());
     EXPECT_LE(pic().height(), view().height());
+}
+
+// A pinch reports many small steps: each quarter they add up to, either way, is a zoom step.
+TEST_F(ZoomWindow, APinchStepsTheZoomByEachQuarterItAddsUpTo) {
+    startAuthoring({"....", "#..#", "...."});
+    const auto pinch = [this](Qt::NativeGestureType type, qreal value) {
+        const QPointF at(10, 10);
+        QNativeGestureEvent e(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                              pic().mapToGlobal(at), value, QPointF(), 0);
+        QApplication::sendEvent(&pic(), &e);
+    };
+    pinch(Qt::ZoomNativeGesture, 0.125);
+    EXPECT_EQ(view().zoom(), 100);
+    pinch(Qt::ZoomNativeGesture, 0.125);
+    EXPECT_EQ(view().zoom(), 125);
+    pinch(Qt::ZoomNativeGesture, 0.625); // two steps, an eighth left
+    EXPECT_EQ(view().zoom(), 200);
+    pinch(Qt::RotateNativeGesture, 1.0);
+    EXPECT_EQ(view().zoom(), 200);
+    pinch(Qt::ZoomNativeGesture, -0.625); // with the eighth left: two steps out
+    EXPECT_EQ(view().zoom(), 125);
 }
 
 TEST_F(ZoomWindow, TheKeysAndTheDrawingGridFollowTheZoom) {
