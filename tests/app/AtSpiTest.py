@@ -45,7 +45,7 @@ def reexec_inside_bus():
                os.path.abspath(__file__)] + sys.argv[1:]
     for attempt in (1, 2, 3):
         try:
-            code = subprocess.run(command, env=env, timeout=110).returncode
+            code = subprocess.run(command, env=env, timeout=150).returncode
         except subprocess.TimeoutExpired:
             print('FAILED: timed out')
             sys.exit(1)
@@ -157,7 +157,8 @@ class Program:
         self.process = subprocess.Popen(
             [os.path.join(self.folder, 'bin', os.path.basename(built))] + list(args), env=env,
             stderr=self.errors)
-        self.app = wait_for(self.application, 'the program on the bus')
+        # A Debug build starting on a machine busy with a parallel test run takes its time.
+        self.app = wait_for(self.application, 'the program on the bus', 60)
         if self.app is self:
             self.errors.seek(0)
             said = self.errors.read()
@@ -259,6 +260,16 @@ def dock_buttons(program):
     check(not english, 'no dock button named in English: %r' % [a.name for a in english])
 
 
+def a11y_bus_answers():
+    """The launcher has the accessibility bus up and says where it is."""
+    try:
+        return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus',
+                               '/org/a11y/bus', 'org.a11y.Bus.GetAddress'],
+                              capture_output=True, timeout=10).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
+
+
 def main():
     built = sys.argv[1]
     sample = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources',
@@ -266,10 +277,26 @@ def main():
     # The X server may still be starting on a busy machine.
     socket = '/tmp/.X11-unix/X' + os.environ.get('DISPLAY', ':0').lstrip(':').split('.')[0]
     settled(lambda: os.path.exists(socket), True)
-    time.sleep(0.5)
+    # A server that does not take clients is of no use: another display is tried.
+    said = []
+
+    def display_answers():
+        probe = subprocess.run(['xdpyinfo'], capture_output=True, text=True, timeout=10)
+        if probe.returncode != 0:
+            said.append(probe.stderr.strip())
+        return probe.returncode == 0
+
+    if shutil.which('xdpyinfo') and not settled(display_answers, True, 15):
+        print('the X server takes no clients: %s' % (said[-1] if said else ''))
+        raise DisplayLost()
+    if said:
+        print('the X server took clients after %d tries; first: %s' % (len(said), said[0]))
     launcher = subprocess.Popen([LAUNCHER, '--launch-immediately'])
     try:
-        time.sleep(1)
+        # A program started before the bus is up may never join it: waited for, not guessed.
+        if not settled(a11y_bus_answers, True, 30):
+            check(False, 'the accessibility bus came up')
+            return 1
         for steps, args in (((label_texts_are_descriptions,), ()),
                             ((solved_cells, dock_buttons), (sample,))):
             program = None
