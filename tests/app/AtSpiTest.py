@@ -41,7 +41,9 @@ def reexec_inside_bus():
     # Display numbers away from the usual :99, where other runs on the machine start theirs.
     import random
     command = ['xvfb-run', '-a', '-n', str(random.randint(200, 2000)), '-s',
-               '-screen 0 1280x900x24', 'dbus-run-session', '--', python,
+               # No reset when the last client leaves (the bus launcher setting its property,
+               # a program closing): a program connecting during a reset is turned away.
+               '-screen 0 1280x900x24 -noreset', 'dbus-run-session', '--', python,
                os.path.abspath(__file__)] + sys.argv[1:]
     for attempt in (1, 2, 3):
         try:
