@@ -64,6 +64,7 @@ void PictureBox::setPixelRatio(int ratio) {
         return;
     const QSize size(pictureWidth(), pictureHeight());
     ratio_ = ratio;
+    shownRatio_ = 0;
     image_ = blankImage(size, QImage::Format_RGB32);
     image_.fill(backColor_);
     // The caches hold drawings at the old density.
@@ -368,11 +369,11 @@ bool PictureBox::saveBmp(QIODevice& device) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    // Said once for each density met, until the picture takes one.
     const int screen = screenPixelRatio();
-    if (screen != shownRatio_) {
+    if (screen != ratio_ && screen != shownRatio_) {
         shownRatio_ = screen;
-        if (screen != ratio_)
-            emit screenRatioChanged();
+        emit screenRatioChanged();
     }
     QPainter p(this);
     // Image pixels one to one with the screen's where the ratios agree.

@@ -129,3 +129,16 @@ TEST_F(HiDpiWindow, ClicksTheCursorTheStatusBarAndFitToWindowKeepTheirCells) {
     click(5 + fitted + fitted / 2, 5 + fitted / 2);
     EXPECT_EQ(view().cursorCell(), QPoint(1, 0));
 }
+
+// A window moved from a screen of another density: its picture is drawn again for this one.
+TEST_F(HiDpiWindow, APictureOfAnotherDensityThanItsScreenIsDrawnAgain) {
+    startAuthoring({"....", "#..#", "...."});
+    pic().setPixelRatio(1); // as drawn for the screen the window came from, now empty
+    pic().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pic().pixelRatio(), 2);
+    EXPECT_EQ(pic().image().size(), pic().size() * 2);
+    const int y = 2 * (5 + 2 * C + C / 2);
+    EXPECT_EQ(device(2 * (5 + C), y), slotcolor::kBorder);
+    EXPECT_EQ(device(2 * (5 + C) + 1, y), slotcolor::kBorder);
+}
