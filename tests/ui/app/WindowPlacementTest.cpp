@@ -3,6 +3,8 @@
 #include "support/ui/WindowParts.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -34,4 +36,34 @@ TEST(WindowPlacement, FirstStartFitsTheScreenAndLaterStartsComeBackAsLeft) {
     EXPECT_EQ(g.size(), QSize(640, 480));
     EXPECT_TRUE(part::clueDock(g)->isFloating());
     EXPECT_TRUE(part::clueDock(g)->isHidden()) << "no crossword: the window decides what shows";
+}
+
+// A damaged or foreign file may hold any size and place: Qt takes them as they are, and a
+// window far larger than the screen costs its backing store in memory, one off every screen is
+// lost to the user.
+TEST(WindowPlacement, AStoredSizeOrPlaceNoScreenShowsIsFittedToTheScreen) {
+    const auto storedGeometry = [](QRect rect) {
+        QMainWindow window;
+        window.setGeometry(rect);
+        return window.saveGeometry();
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    const struct {
+        const char* what;
+        QRect stored;
+    } cases[] = {
+        {"taller than the screen", QRect(10, 10, 400, 20 * screen.height())},
+        {"wider than the screen", QRect(10, 10, 20 * screen.width(), 300)},
+        {"off every screen", QRect(screen.right() + 5000, screen.bottom() + 5000, 400, 300)},
+    };
+    for (const auto& c : cases) {
+        RunningProgram program;
+        WindowLayout layout;
+        layout.geometry = storedGeometry(c.stored);
+        ASSERT_EQ(layout.writeTo(program.folder.path()), FileStatus::Ok);
+        MainWindow& f = program.start();
+        EXPECT_LE(f.width(), screen.width()) << c.what;
+        EXPECT_LE(f.height(), screen.height()) << c.what;
+        EXPECT_TRUE(screen.contains(f.geometry().center())) << c.what;
+    }
 }
