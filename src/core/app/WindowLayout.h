@@ -18,7 +18,7 @@ struct WindowLayout {
     static constexpr int kMaxZoom = 800;
 
     QByteArray geometry;  // empty: none stored, the first start
-    QByteArray dockState; // empty: as the window builds them
+    QByteArray dockState; // empty: as the window builds them, or damaged
     int zoomPercent = 100;
 
     // What device holds; unknown names and bad values are left at their defaults.

@@ -31,12 +31,24 @@ void fitScreen(QMainWindow& window) {
     window.move(frame.topLeft());
 }
 
+// Qt takes a stored size and place as they are: one from a damaged or foreign file could be
+// larger than every screen, which costs its backing store in memory, or off every screen.
+bool fitsDesktop(const QMainWindow& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return true;
+    const QRect desktop = screen->availableVirtualGeometry();
+    return window.width() <= desktop.width() && window.height() <= desktop.height() &&
+           desktop.contains(window.geometry().center());
+}
+
 } // namespace
 
 void restore(QMainWindow& window, const QString& settingsFolder) {
     WindowLayout layout;
     layout.readFrom(settingsFolder);
-    if (layout.geometry.isEmpty() || !window.restoreGeometry(layout.geometry))
+    if (layout.geometry.isEmpty() || !window.restoreGeometry(layout.geometry) ||
+        !fitsDesktop(window))
         fitScreen(window);
     if (auto* view = window.findChild<GridView*>())
         view->setZoom(layout.zoomPercent);

@@ -69,3 +69,27 @@ TEST(WindowLayout, AFileLargerThanALayoutIsNotRead) {
     layout.readFrom(folder.path());
     EXPECT_EQ(layout.zoomPercent, 100);
 }
+
+// Qt restores a dock state trusting its bytes: one changed on the disk, or written without its
+// check, is dropped, and the rest of the file still counts.
+TEST(WindowLayout, ADockStateIsTakenOnlyWithItsCheck) {
+    WindowLayout layout;
+    layout.geometry = "geometry";
+    layout.dockState = QByteArray(64, '\x07');
+    layout.zoomPercent = 150;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(layout.write(out));
+    const QByteArray written = out.data();
+    EXPECT_EQ(readBytes(written).dockState, layout.dockState);
+
+    const QByteArray changed = QByteArray(written).replace("BwcH", "BwcI");
+    const QByteArray unchecked = QByteArray(written).replace("dockscheck=", "other=");
+    for (const QByteArray& bytes : {changed, unchecked}) {
+        ASSERT_NE(bytes, written);
+        const WindowLayout back = readBytes(bytes);
+        EXPECT_TRUE(back.dockState.isEmpty()) << bytes.constData();
+        EXPECT_EQ(back.geometry, layout.geometry);
+        EXPECT_EQ(back.zoomPercent, 150);
+    }
+}

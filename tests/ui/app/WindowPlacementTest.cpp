@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 
@@ -79,5 +81,35 @@ TEST(WindowPlacement, TheSuggestionsDockComesBackWhereItWasLeft) {
         if (!floating) {
             EXPECT_EQ(g.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
         }
+    }
+}
+
+// A damaged or foreign file may hold any size and place: Qt takes them as they are, and a
+// window far larger than the screen costs its backing store in memory, one off every screen is
+// lost to the user.
+TEST(WindowPlacement, AStoredSizeOrPlaceNoScreenShowsIsFittedToTheScreen) {
+    const auto storedGeometry = [](QRect rect) {
+        QMainWindow window;
+        window.setGeometry(rect);
+        return window.saveGeometry();
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    const struct {
+        const char* what;
+        QRect stored;
+    } cases[] = {
+        {"taller than the screen", QRect(10, 10, 400, 20 * screen.height())},
+        {"wider than the screen", QRect(10, 10, 20 * screen.width(), 300)},
+        {"off every screen", QRect(screen.right() + 5000, screen.bottom() + 5000, 400, 300)},
+    };
+    for (const auto& c : cases) {
+        RunningProgram program;
+        WindowLayout layout;
+        layout.geometry = storedGeometry(c.stored);
+        ASSERT_EQ(layout.writeTo(program.folder.path()), FileStatus::Ok);
+        MainWindow& f = program.start();
+        EXPECT_LE(f.width(), screen.width()) << c.what;
+        EXPECT_LE(f.height(), screen.height()) << c.what;
+        EXPECT_TRUE(screen.contains(f.geometry().center())) << c.what;
     }
 }
