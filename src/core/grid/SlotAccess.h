@@ -62,7 +62,7 @@ inline QPoint stepInto(QPoint start, Direction d, int k) {
                                   : QPoint(start.x(), start.y() + k);
 }
 
-// The current slot of the document's selection.
+// The direction of the selection's current slot; anything but 1 reads as across.
 inline Direction currentDirection(const CrosswordDocument& doc) {
     return directionAt(doc.CurrentDirection);
 }
