@@ -19,7 +19,7 @@ CrosswordDocument solvedRing() {
     doc.CrosswordTitle = "T";
     doc.Mode = EditMode::ModeSolve;
     doc.SlotTable = Table<int>::withBounds(3, 2, 1);
-    doc.SolvedFlags = Table<int>::withBounds(3, 1);
+    doc.SolvedFlags = Table<bool>::withBounds(3, 1);
     for (const auto& [n, d, x, y] : {std::array{1, 0, 0, 0}, std::array{1, 1, 0, 0},
                                      std::array{2, 1, 2, 0}, std::array{3, 0, 0, 2}}) {
         doc.SlotTable.set(n, 0, d, x);

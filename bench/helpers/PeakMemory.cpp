@@ -13,6 +13,7 @@
 #include "grid/GridView.h"
 #include "words/WordSearchWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -70,7 +72,13 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
     if (search) {
-        form->openWordSearch();
+        // The command is offered while authoring; the window it opens stays in any mode.
+        const EditMode mode =
+            std::exchange(app.session.documentForSetup().Mode, EditMode::ModeAuthor);
+        form->updateControlsForMode();
+        form->findChild<QAction*>(QStringLiteral("wordSearchAction"))->trigger();
+        app.session.documentForSetup().Mode = mode;
+        form->updateControlsForMode();
         WordSearchWindow* find = form->findChild<WordSearchWindow*>();
         if (!find)
             return 1;

@@ -24,13 +24,13 @@ void setSlots(CrosswordDocument& doc, int width, int height, std::initializer_li
     doc.ShownSlotTable = doc.SlotTable;
     doc.SlotTexts = mode == EditMode::ModeSolveNoAnswers ? Table<QByteArray>::withBounds(n, 1)
                                                          : Table<QByteArray>::withBounds(n, 1, 1);
-    doc.SolvedFlags = Table<int>::withBounds(n, 1);
+    doc.SolvedFlags = Table<bool>::withBounds(n, 1);
     doc.SolvedCount = 0;
     const int k = (mode == EditMode::ModeAuthor || mode == EditMode::ModeSolveNoAnswers) ? 5 : 3;
     doc.CellMap = Table<int>::withBounds(width, height, k);
     for (const Slot& s : list) {
         doc.CellMap.set(s.x, s.y, 2, s.n);
-        forEachSlotCell(doc.SlotTable, s.n, s.d,
+        forEachSlotCell(doc.SlotTable, s.n, directionAt(s.d),
                         [&](int, int x, int y) { doc.CellMap.set(x, y, s.d, s.n); });
     }
 }
@@ -45,7 +45,7 @@ QByteArray cp(const char16_t* text) {
 
 QByteArray shownLetters(const CrosswordDocument& doc, int n, int d) {
     QByteArray out;
-    forEachSlotCell(doc.ShownSlotTable, n, d, [&](int, int x, int y) {
+    forEachSlotCell(doc.ShownSlotTable, n, directionAt(d), [&](int, int x, int y) {
         const int c = doc.CellMap.at(x, y, 3);
         out.append(c ? static_cast<char>(c) : '.');
     });

@@ -15,7 +15,7 @@ CrosswordDocument FilledCrossword::build() const {
     buildShownGrid(doc, 0);
     if (noAnswers == 0) {
         for (int n = 1; n <= doc.NumberedCount; ++n)
-            for (int d = 0; d <= 1; ++d) {
+            for (const Direction d : kDirections) {
                 QByteArray word;
                 forEachSlotCell(doc.SlotTable, n, d,
                                 [&](int, int x, int y) { word += rows[y].at(x); });
@@ -23,7 +23,7 @@ CrosswordDocument FilledCrossword::build() const {
                     continue;
                 EXPECT_EQ(PlaceAnswer(doc, n, d, word, clues.value(word)).kind,
                           PlacementOutcome::Kind::Placed)
-                    << n << ' ' << d;
+                    << n << ' ' << directionIndex(d);
             }
     }
     doc.CrosswordTitle = title;

@@ -51,7 +51,7 @@ ReadOutcome readCrossword(const QString& path, Format format, const Language& la
         if (read.status != FileStatus::Ok)
             return {std::nullopt, failureText(lang, path, read.status)};
         // The solver's mode the file opens in matters not: what it holds is converted.
-        if (doc.NoAnswers != 0) {
+        if (doc.NoAnswers) {
             doc.SlotTexts = Table<QByteArray>::withBounds(doc.NumberedCount, 1, 1);
             doc.Mode = EditMode::ModeAuthorNoAnswers;
         } else {

@@ -29,9 +29,7 @@ public:
             emit s_.modifiedChanged(d.Modified);
     }
     // The operation changed the crossword: one step of the history.
-    void step() const {
-        s_.recordStep(selection_.slot, directionIndex(selection_.direction), selection_.down);
-    }
+    void step() const { s_.recordStep({selection_.slot, selection_.direction, selection_.down}); }
     // The selection is signalled even when it stays: the command chose it again.
     void reselect() { reselect_ = true; }
 
@@ -59,12 +57,12 @@ Selection CrosswordSession::selection() const {
             selectionShown_};
 }
 
-void CrosswordSession::slotCells(int number, int direction) {
-    const int c = doc_.ShownSlotTable.at(number, 0, direction);
-    const int r = doc_.ShownSlotTable.at(number, 1, direction);
-    const int len = shownSlotLength(doc_, number, direction);
+void CrosswordSession::slotCells(const SlotRef& slot) {
+    const QPoint start = shownSlotStart(doc_, slot);
+    const int len = shownSlotLength(doc_, slot);
     if (len > 0)
-        emit cellsChanged(direction == 0 ? QRect(c, r, len, 1) : QRect(c, r, 1, len));
+        emit cellsChanged(slot.direction == Direction::Across ? QRect(start, QSize(len, 1))
+                                                              : QRect(start, QSize(1, len)));
 }
 
 void CrosswordSession::replaced() {
@@ -83,7 +81,7 @@ void CrosswordSession::showForSetup(int style) {
     replaced();
 }
 
-void CrosswordSession::newGrid(int width, int height, const QByteArray& title, int noAnswers) {
+void CrosswordSession::newGrid(int width, int height, const QByteArray& title, bool noAnswers) {
     const Notify notify(*this);
     shownStyle_ = 0;
     doc_.startNewGrid(width, height, title, noAnswers);
@@ -102,7 +100,7 @@ std::vector<QPoint> CrosswordSession::toggleCell(int cx, int cy, bool symmetric)
         doc_.CellMap.set(p.x(), p.y(), value);
         emit cellsChanged(QRect(p, QSize(1, 1)));
     }
-    recordStep(0, 0, 0);
+    recordStep({});
     return cells;
 }
 
@@ -113,7 +111,7 @@ void CrosswordSession::clearDrawing() {
     doc_.CellMap.fill(0);
     emit cellsChanged(QRect(0, 0, doc_.GridWidth, doc_.GridHeight));
     if (doc_.CellMap != drawn)
-        recordStep(0, 0, 0);
+        recordStep({});
 }
 
 bool CrosswordSession::gridReady() {
@@ -123,7 +121,7 @@ bool CrosswordSession::gridReady() {
     if (!analyseGrid(doc_))
         return false;
     rebuildShownGrid();
-    if (doc_.NoAnswers == 0)
+    if (!doc_.NoAnswers)
         toNextUnanswered();
     doc_.Modified = true;
     startHistory();
@@ -148,7 +146,7 @@ CrosswordSession::OpenOutcome CrosswordSession::open(const QString& path) {
         // shows through.
         doc_.SlotTexts = Table<QByteArray>::withBounds(doc_.NumberedCount, 1);
         doc_.CurrentSlot = doc_.NumberedCount >= 1 ? 1 : 0;
-        doc_.CurrentDirection = slotLength(doc_, 1, 0) == 0 ? 1 : 0;
+        doc_.CurrentDirection = slotLength(doc_, 1, Direction::Across) == 0 ? 1 : 0;
     }
     rebuildShownGrid();
     showReplaced(out.reducedCellSize);
@@ -191,7 +189,7 @@ CrosswordSession::AnswersOutcome CrosswordSession::applyAnswers(const AnswersFil
     if (out.status != FileStatus::Ok)
         return out;
     if (alreadyShown) {
-        doc_.Mode = doc_.NoAnswers == 0 ? EditMode::ModeSolve : EditMode::ModeSolveNoAnswers;
+        doc_.Mode = !doc_.NoAnswers ? EditMode::ModeSolve : EditMode::ModeSolveNoAnswers;
         // Solving shows the chosen style, also when the author's crossword turns into this.
         shownStyle_ = settings_.ChosenStyle;
     }
@@ -237,14 +235,14 @@ PlacementOutcome CrosswordSession::placeAnswer(const QByteArray& answer, const Q
         return {};
     Notify notify(*this);
     const int n = doc_.CurrentSlot;
-    const int d = doc_.CurrentDirection;
+    const Direction d = currentDirection(doc_);
     const PlacementOutcome out = PlaceAnswer(doc_, n, d, answer, clue);
     if (!out.changed())
         return out;
     notify.reselect();
-    slotCells(n, d);
-    doc_.CurrentDirection = 1 - d;
-    if (slotLength(doc_, n, 1 - d) <= 0 || !answerOf(doc_, n, 1 - d).isEmpty())
+    slotCells({n, d});
+    doc_.CurrentDirection = directionIndex(opposite(d));
+    if (slotLength(doc_, n, opposite(d)) <= 0 || !answerOf(doc_, n, opposite(d)).isEmpty())
         toNextUnanswered();
     notify.step();
     return out;
@@ -254,10 +252,11 @@ bool CrosswordSession::keepClue(const QByteArray& clue) {
     if (doc_.Mode != EditMode::ModeAuthor || doc_.CurrentSlot < 1)
         return false;
     const Notify notify(*this);
-    if (!KeepClue(doc_, doc_.CurrentSlot, doc_.CurrentDirection, clue))
+    const SlotRef slot{doc_.CurrentSlot, currentDirection(doc_)};
+    if (!KeepClue(doc_, slot.number, slot.direction, clue))
         return false;
     notify.step();
-    emit clueChanged(doc_.CurrentSlot, doc_.CurrentDirection);
+    emit clueChanged(slot);
     return true;
 }
 
@@ -271,7 +270,7 @@ bool CrosswordSession::placeFill(const std::vector<SlotRef>& refs,
     // that stay, then the fill's words.
     std::vector<unsigned char> letters(static_cast<std::size_t>(std::max(w, 0)) *
                                        static_cast<std::size_t>(std::max(h, 0)));
-    const auto put = [&](int n, int d, const QByteArray& word) {
+    const auto put = [&](int n, Direction d, const QByteArray& word) {
         bool fits = slotLength(doc_, n, d) == word.size();
         forEachSlotCell(doc_.SlotTable, n, d, [&](int i, int x, int y) {
             fits = fits && x >= 0 && y >= 0 && x < w && y < h;
@@ -285,32 +284,31 @@ bool CrosswordSession::placeFill(const std::vector<SlotRef>& refs,
         });
         return fits;
     };
-    const auto replaced = [&](int n, int d) {
-        return std::find(refs.begin(), refs.end(), SlotRef{n, directionAt(d)}) != refs.end();
+    const auto replaced = [&](int n, Direction d) {
+        return std::find(refs.begin(), refs.end(), SlotRef{n, d}) != refs.end();
     };
     for (int n = 1; n <= doc_.NumberedCount; ++n)
-        for (int d = 0; d <= 1; ++d)
-            if (const QByteArray& kept = doc_.SlotTexts.ref(n, 1, d);
+        for (const Direction d : kDirections)
+            if (const QByteArray& kept = doc_.SlotTexts.ref(n, 1, directionIndex(d));
                 !kept.isEmpty() && !replaced(n, d) && !put(n, d, kept))
                 return false;
     for (std::size_t k = 0; k < refs.size(); ++k)
-        if (const int d = directionIndex(refs[k].direction);
-            refs[k].number < 1 || d < 0 || d > 1 || !put(refs[k].number, d, words[k]))
+        if (refs[k].number < 1 || !put(refs[k].number, refs[k].direction, words[k]))
             return false;
 
     const Notify notify(*this);
     bool changed = false;
     for (std::size_t k = 0; k < refs.size(); ++k) {
         const int n = refs[k].number;
-        const int d = directionIndex(refs[k].direction);
-        if (doc_.SlotTexts.ref(n, 1, d) == words[k])
+        const Direction d = refs[k].direction;
+        if (doc_.SlotTexts.ref(n, 1, directionIndex(d)) == words[k])
             continue;
         forEachSlotCell(doc_.SlotTable, n, d, [&](int i, int x, int y) {
             const auto c = static_cast<unsigned char>(words[k].at(i));
             doc_.CellMap.set(x, y, layer::kLetter, c);
             doc_.CellMap.set(x, y, layer::wordLetter(d), c);
         });
-        doc_.SlotTexts.set(n, 1, d, words[k]);
+        doc_.SlotTexts.set(n, 1, directionIndex(d), words[k]);
         changed = true;
     }
     if (!changed)
@@ -326,8 +324,7 @@ bool CrosswordSession::placeFill(const std::vector<SlotRef>& refs,
 
 std::vector<SlotRef> CrosswordSession::refillable() const {
     for (std::size_t k = 0; k < lastFill_.refs.size(); ++k)
-        if (answerOf(doc_, lastFill_.refs[k].number, directionIndex(lastFill_.refs[k].direction)) !=
-            lastFill_.words[k])
+        if (answerOf(doc_, lastFill_.refs[k]) != lastFill_.words[k])
             return {};
     return lastFill_.refs;
 }
@@ -346,7 +343,7 @@ void CrosswordSession::deleteAnswer() {
     notify.reselect();
     followOpenWords();
     notify.step();
-    slotCells(doc_.CurrentSlot, doc_.CurrentDirection);
+    slotCells({doc_.CurrentSlot, currentDirection(doc_)});
 }
 
 bool CrosswordSession::setProperties(const QByteArray& title, const QByteArray& author,
@@ -378,7 +375,7 @@ bool CrosswordSession::unlock(const QByteArray& password) {
     const Notify notify(*this);
     shownStyle_ = 0; // editing always shows the classic style
     doc_.Mode = EditMode::ModeAuthor;
-    doc_.SolvedFlags = Table<int>::withBounds(doc_.NumberedCount, 1);
+    doc_.SolvedFlags = Table<bool>::withBounds(doc_.NumberedCount, 1);
     doc_.SolvedCount = 0;
     doc_.Aids = {};
     rebuildShownGrid();
@@ -400,18 +397,17 @@ EntryOutcome CrosswordSession::enterAnswer(const QByteArray& word) {
     if (doc_.Mode != EditMode::ModeSolveNoAnswers)
         return {};
     const Notify notify(*this);
-    const int n = doc_.CurrentSlot;
-    const int d = doc_.CurrentDirection;
+    const SlotRef entered{doc_.CurrentSlot, currentDirection(doc_)};
     const EntryOutcome out = EnterSolverAnswer(doc_, word, shownStyle_);
     if (!out.entered)
         return out;
     // Without a next open word the selection stays where it was, shown no more.
     const bool next = out.open > 0 && out.nextFound;
     selectionShown_ = next;
-    slotCells(n, d);
+    slotCells(entered);
     if (next) {
         doc_.CurrentSlot = out.nextSlot;
-        doc_.CurrentDirection = out.nextDirection;
+        doc_.CurrentDirection = directionIndex(out.nextDirection);
     }
     followOpenWords();
     notify.step();
@@ -425,7 +421,7 @@ CheckOutcome CrosswordSession::checkAnswer(const QByteArray& word) {
     const CheckOutcome out = CheckSolverAnswer(doc_, word, shownStyle_);
     if (out.hit) {
         notify.reselect();
-        slotCells(out.slot, out.direction);
+        slotCells({out.slot, out.direction});
     }
     if (out.next == CheckOutcome::Next::SelectPair) {
         doc_.CurrentSlot = out.across;
@@ -451,13 +447,12 @@ std::optional<Selected> CrosswordSession::jumpToNumber(int number) {
 std::optional<SlotRef> CrosswordSession::slotAtCell(int cx, int cy) const {
     if (cx < 0 || cy < 0 || cx >= doc_.GridWidth || cy >= doc_.GridHeight)
         return std::nullopt;
-    const int d = doc_.CurrentDirection;
-    const int current = doc_.CellMap.at(cx, cy, d);
-    const int other = doc_.CellMap.at(cx, cy, 1 - d);
+    const Direction d = currentDirection(doc_);
+    const int current = doc_.CellMap.at(cx, cy, layer::slotNumber(d));
+    const int other = doc_.CellMap.at(cx, cy, layer::slotNumber(opposite(d)));
     if (current + other == 0)
         return std::nullopt;
-    const int direction = other > 0 ? 1 - d : d;
-    return SlotRef{doc_.CellMap.at(cx, cy, direction), directionAt(direction)};
+    return other > 0 ? SlotRef{other, opposite(d)} : SlotRef{current, d};
 }
 
 void CrosswordSession::selectSlot(const SlotRef& slot) {
@@ -470,10 +465,10 @@ void CrosswordSession::selectSlot(const SlotRef& slot) {
 
 void CrosswordSession::selectFirstSlot() {
     for (int n = 1; n <= doc_.NumberedCount; ++n)
-        for (int d = 0; d <= 1; ++d)
+        for (const Direction d : kDirections)
             if (slotLength(doc_, n, d) > 0) {
                 doc_.CurrentSlot = n;
-                doc_.CurrentDirection = d;
+                doc_.CurrentDirection = directionIndex(d);
                 return;
             }
 }
@@ -502,8 +497,8 @@ void CrosswordSession::selectPair(int across, int down) {
 bool CrosswordSession::selectPairAt(int cx, int cy) {
     if (cx < 0 || cy < 0 || cx >= doc_.GridWidth || cy >= doc_.GridHeight)
         return false;
-    const int across = doc_.CellMap.at(cx, cy, 0);
-    const int down = doc_.CellMap.at(cx, cy, 1);
+    const int across = doc_.CellMap.at(cx, cy, layer::kAcross);
+    const int down = doc_.CellMap.at(cx, cy, layer::kDown);
     if (across + down < 1)
         return false;
     selectPair(across, down);
@@ -511,8 +506,7 @@ bool CrosswordSession::selectPairAt(int cx, int cy) {
 }
 
 QPoint CrosswordSession::slotStart(const SlotRef& slot) const {
-    const int d = directionIndex(slot.direction);
-    const QPoint start(doc_.SlotTable.at(slot.number, 0, d), doc_.SlotTable.at(slot.number, 1, d));
+    const QPoint start = ::slotStart(doc_, slot.number, slot.direction);
     if (shownStyle_ == 0)
         return start;
     // The cell map is the turned grid's.
@@ -560,8 +554,8 @@ void CrosswordSession::startHistory() {
     emit historyChanged();
 }
 
-void CrosswordSession::recordStep(int slot, int direction, int down) {
-    history_.record(historyState(), shownStyle_, {slot, direction, down});
+void CrosswordSession::recordStep(const EditHistory::Selection& began) {
+    history_.record(historyState(), shownStyle_, began);
     emit historyChanged();
 }
 
@@ -595,7 +589,7 @@ void CrosswordSession::restore(const EditHistory::Restored& to) {
     doc_.CrosswordPath = std::move(crosswordPath);
     doc_.AnswersPath = std::move(answersPath);
     doc_.CurrentSlot = to.selection.slot;
-    doc_.CurrentDirection = to.selection.direction;
+    doc_.CurrentDirection = directionIndex(to.selection.direction);
     doc_.CurrentDownSlot = to.selection.down;
     // A grid being drawn is never asked to be saved.
     doc_.Modified = !drawing && !history_.atSaved();
@@ -631,10 +625,10 @@ void CrosswordSession::restore(const EditHistory::Restored& to) {
 namespace {
 
 bool everyWordAnswered(const CrosswordDocument& doc) {
-    return doc.NoAnswers == 0 && wordsWhere(doc, [&doc](int n, int d) {
-                                     return hasWord(doc, n, d) &&
-                                            doc.SlotTexts.at(n, 1, d).isEmpty();
-                                 }).empty();
+    return !doc.NoAnswers && wordsWhere(doc, [&doc](int n, int d) {
+                                 return hasWord(doc, n, d) &&
+                                        answerOf(doc, n, directionAt(d)).isEmpty();
+                             }).empty();
 }
 
 } // namespace
@@ -653,17 +647,17 @@ CrosswordSession::ImportOutcome CrosswordSession::takeIpuz(const QString& path, 
         doc_.Mode = EditMode::ModeSolve;
         doc_.Modified = false;
         doc_.CrosswordPath = path;
-        doc_.SolvedFlags = Table<int>::withBounds(doc_.NumberedCount, 1);
+        doc_.SolvedFlags = Table<bool>::withBounds(doc_.NumberedCount, 1);
         doc_.SolvedCount = 0;
-        doc_.CurrentSlot = doc_.SlotTable.at(1, 2, 0) >= 1 ? 1 : 0;
-        doc_.CurrentDownSlot = doc_.SlotTable.at(1, 2, 1) >= 1 ? 1 : 0;
+        doc_.CurrentSlot = slotLength(doc_, 1, Direction::Across) >= 1 ? 1 : 0;
+        doc_.CurrentDownSlot = slotLength(doc_, 1, Direction::Down) >= 1 ? 1 : 0;
         shownStyle_ = settings_.ChosenStyle;
         rebuildShownGrid();
     } else {
         // The author edits in the classic style, as after Grid ready or the password.
         shownStyle_ = 0;
         rebuildShownGrid();
-        if (doc_.Mode == EditMode::ModeAuthor && doc_.NoAnswers == 0)
+        if (doc_.Mode == EditMode::ModeAuthor && !doc_.NoAnswers)
             toNextUnanswered();
     }
     showReplaced(out.reducedCellSize);
@@ -743,7 +737,7 @@ void CrosswordSession::followSolvedWord(const CheckOutcome& out) {
     followOpenWords();
 }
 
-HintOutcome CrosswordSession::revealWord(int direction) {
+HintOutcome CrosswordSession::revealWord(Direction direction) {
     if (doc_.Mode != EditMode::ModeSolve)
         return {};
     const Notify notify(*this);
@@ -752,7 +746,7 @@ HintOutcome CrosswordSession::revealWord(int direction) {
     out.revealed = out.word.hit;
     if (!out.revealed)
         return out;
-    slotCells(out.word.slot, out.word.direction);
+    slotCells({out.word.slot, out.word.direction});
     followSolvedWord(out.word);
     notify.step();
     emit hintsChanged();
@@ -764,28 +758,28 @@ HintOutcome CrosswordSession::revealLetter(int cx, int cy) {
         return {};
     const Notify notify(*this);
     // The open words through the cell, before the letter may complete them.
-    const int through[2] = {doc_.CellMap.at(cx, cy, layer::kAcross),
-                            doc_.CellMap.at(cx, cy, layer::kDown)};
+    std::vector<SlotRef> through;
+    for (const Direction d : kDirections)
+        through.push_back({doc_.CellMap.at(cx, cy, layer::slotNumber(d)), d});
     const HintOutcome out = RevealSolverLetter(doc_, cx, cy, shownStyle_);
     if (!out.revealed)
         return out;
     emit cellsChanged(QRect(cx, cy, 1, 1));
-    for (int d = 0; d <= 1; ++d)
-        if (through[d] > 0 && doc_.SolvedFlags.at(through[d], d) == 1)
-            slotCells(through[d], d);
+    for (const SlotRef& slot : through)
+        if (slot.number > 0 && doc_.SolvedFlags.at(slot.number, directionIndex(slot.direction)))
+            slotCells(slot);
     followSolvedWord(out.word);
     notify.step();
     emit hintsChanged();
     return out;
 }
 
-std::optional<QPoint> CrosswordSession::nextHiddenCell(int direction) const {
-    const int d = direction == 1 ? 1 : 0;
-    const int n = d == 0 ? doc_.CurrentSlot : doc_.CurrentDownSlot;
+std::optional<QPoint> CrosswordSession::nextHiddenCell(Direction d) const {
+    const int n = d == Direction::Across ? doc_.CurrentSlot : doc_.CurrentDownSlot;
     if (doc_.Mode != EditMode::ModeSolve || n < 1)
         return std::nullopt;
     // Turned, a word reads from its shown end back to its shown start.
-    const int len = doc_.ShownSlotTable.at(n, 2, d);
+    const int len = shownSlotLength(doc_, n, d);
     std::optional<QPoint> hidden;
     int first = len;
     forEachSlotCell(doc_.ShownSlotTable, n, d, [&](int i, int x, int y) {
@@ -798,14 +792,14 @@ std::optional<QPoint> CrosswordSession::nextHiddenCell(int direction) const {
     return hidden;
 }
 
-bool CrosswordSession::wordRevealed(int number, int direction) const {
-    return doc_.Aids.RevealedWords.at(number, direction) == 1;
+bool CrosswordSession::wordRevealed(const SlotRef& slot) const {
+    return doc_.Aids.RevealedWords.at(slot.number, directionIndex(slot.direction));
 }
 
 bool CrosswordSession::cellRevealed(int cx, int cy) const {
     const bool turned = shownStyle_ == 1;
     return doc_.Aids.RevealedCells.at(turned ? doc_.GridWidth - 1 - cx : cx,
-                                      turned ? doc_.GridHeight - 1 - cy : cy) == 1;
+                                      turned ? doc_.GridHeight - 1 - cy : cy);
 }
 
 void CrosswordSession::pauseSolvingTime() {

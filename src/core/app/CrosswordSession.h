@@ -44,7 +44,7 @@ public:
 
     // --- Drawing a new grid ---
     // An all-white grid of w × h in ModeDrawGrid, shown in the classic style.
-    void newGrid(int width, int height, const QByteArray& title, int noAnswers);
+    void newGrid(int width, int height, const QByteArray& title, bool noAnswers);
     // A click on cell (cx, cy) while drawing: the cell and, with symmetry, its mirror images
     // take the opposite of the clicked cell's colour. Returns the cells in painting order.
     std::vector<QPoint> toggleCell(int cx, int cy, bool symmetric);
@@ -191,16 +191,16 @@ public:
     // Hints, while solving a crossword with answers; each one used is counted, also when it is
     // undone later. Nothing changes (revealed false) when there is nothing to give away.
     // The selected pair's word in `direction`: solved as a right check solves it, and marked.
-    HintOutcome revealWord(int direction);
+    HintOutcome revealWord(Direction direction);
     // The letter of shown cell (cx, cy), on an open word and showing no letter yet: shown and
     // marked. A word it completes is solved as a right check solves it.
     HintOutcome revealLetter(int cx, int cy);
     // The first cell, in reading order, of the selected pair's word in `direction` that shows
     // no letter; nothing when there is none.
-    std::optional<QPoint> nextHiddenCell(int direction) const;
+    std::optional<QPoint> nextHiddenCell(Direction direction) const;
     // Marks for the grid, the clue list and the answers file: a word given away whole, a cell
     // whose letter was given away (shown coordinates).
-    bool wordRevealed(int number, int direction) const;
+    bool wordRevealed(const SlotRef& slot) const;
     bool cellRevealed(int cx, int cy) const;
 
     // The solving time: starts when solving starts (from the time an answers file keeps), stops
@@ -226,7 +226,7 @@ signals:
     // Cells whose content changed, in the shown grid's coordinates.
     void cellsChanged(const QRect& cells);
     // A clue stored without its answer changing (keepClue).
-    void clueChanged(int number, int direction);
+    void clueChanged(const SlotRef& slot);
     void modifiedChanged(bool modified);
     // The cell size or the shown style changed.
     void pictureSettingsChanged();
@@ -235,7 +235,7 @@ signals:
 
 private:
     class Notify;
-    void slotCells(int number, int direction);
+    void slotCells(const SlotRef& slot);
     // Emits documentReplaced: the new crossword shows its selection.
     void replaced();
     void rebuildShownGrid();
@@ -251,7 +251,7 @@ private:
     // A fresh history whose first state is the crossword now.
     void startHistory();
     // The crossword now as a step's result, which began at that selection.
-    void recordStep(int slot, int direction, int down);
+    void recordStep(const EditHistory::Selection& began);
     // Shows a state of the history as the crossword, with the file names of now.
     void restore(const EditHistory::Restored& to);
 

@@ -12,7 +12,7 @@ template <typename T> std::size_t tableBytes(const Table<T>& t) {
 }
 
 EditHistory::Selection selectionOf(const CrosswordDocument& d) {
-    return {d.CurrentSlot, d.CurrentDirection, d.CurrentDownSlot};
+    return {d.CurrentSlot, directionAt(d.CurrentDirection), d.CurrentDownSlot};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/CrosswordDocument.h"
+#include "grid/Direction.h"
 
 #include <cstddef>
 #include <deque>
@@ -19,7 +20,7 @@ public:
 
     struct Selection {
         int slot = 0;
-        int direction = 0;
+        Direction direction = Direction::Across;
         int down = 0;
     };
     struct Restored {

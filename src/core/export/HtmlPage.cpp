@@ -86,7 +86,7 @@ QByteArray buildHtmlPage(const CrosswordDocument& doc, const PageCaptions& capti
                          const QString& gridPictureName, const QString& answersPictureName) {
     const QByteArray title = escape::html(doc.CrosswordTitle);
     const QByteArray author = escape::html(doc.CrosswordAuthor);
-    const QByteArray kross = escape::html(captions.kross);
+    const QByteArray crosswordMenu = escape::html(captions.crosswordMenu);
     const QByteArray byWord = escape::html(captions.byWord);
     QByteArray clues[2], answers[2];
     for (int d = 0; d < 2; ++d) {
@@ -97,11 +97,12 @@ QByteArray buildHtmlPage(const CrosswordDocument& doc, const PageCaptions& capti
     }
     for (int n = 1; n <= doc.NumberedCount; ++n) {
         const QByteArray prefix = ' ' + QByteArray::number(n) + ". ";
-        for (int d = 0; d < 2; ++d) {
-            if (slotLength(doc, n, d) < 1)
+        for (const Direction dir : kDirections) {
+            if (slotLength(doc, n, dir) < 1)
                 continue;
-            const QByteArray answer = answerOf(doc, n, d);
-            clues[d] += prefix + escape::html(clueOf(doc, n, d));
+            const int d = directionIndex(dir);
+            const QByteArray answer = answerOf(doc, n, dir);
+            clues[d] += prefix + escape::html(clueOf(doc, n, dir));
             answers[d] += prefix + escape::html(answer.left(1) + cp1251::toLower(answer.mid(1)));
         }
     }
@@ -109,7 +110,7 @@ QByteArray buildHtmlPage(const CrosswordDocument& doc, const PageCaptions& capti
     QByteArray page;
     page += "<html><head><meta http-equiv='Content-Type' content='text/html; "
             "charset=windows-1251'><title>";
-    page += kross + ": \"" + title + "\" " + byWord + ' ' + author;
+    page += crosswordMenu + ": \"" + title + "\" " + byWord + ' ' + author;
     page += "</title></head><body topmargin=0 leftmargin=0><center>";
     page += "<br><font size=5>" + byWord + ' ' + author + "</font>";
     page += "<br><font size=6>" + title + "</font>";

@@ -27,10 +27,10 @@ QString suggestedExportName(const QString& crosswordPath);
 
 // Captions the page borrows from the window, in Windows-1251.
 struct PageCaptions {
-    QByteArray kross;  // the crossword menu
-    QByteArray across; // the across heading
-    QByteArray down;   // the down heading
-    QByteArray byWord; // the word before the author's name
+    QByteArray crosswordMenu; // the crossword menu
+    QByteArray across;        // the across heading
+    QByteArray down;          // the down heading
+    QByteArray byWord;        // the word before the author's name
 };
 
 // The whole page, one line in Windows-1251 ended by CR LF. Texts of the crossword and of the

@@ -17,7 +17,7 @@ namespace {
 constexpr long long kMaxRecords = 2LL * gridlimits::kMaxGridSide * gridlimits::kMaxGridSide;
 
 bool isSolved(const CrosswordDocument& doc, int k, int d) {
-    return doc.SolvedFlags.at(k, d) == 1;
+    return doc.SolvedFlags.at(k, d);
 }
 
 // The line that opens the additions' file; a later version may add lines after those this one
@@ -47,20 +47,20 @@ std::vector<std::pair<int, int>> readPairs(ValueReader& in, double claimed, long
 // The additions as the document's aids: marks only where they belong to the crossword.
 void applyAdditions(const AnswersAdditions& read, bool keepMarks, CrosswordDocument& doc) {
     SolvingAids& aids = doc.Aids;
-    const auto fits = [](const Table<int>& t, int a, int b) {
+    const auto fits = [](const Table<bool>& t, int a, int b) {
         return t.rank() == 2 && t.upperBound(0) == a && t.upperBound(1) == b;
     };
     if (!keepMarks || !fits(aids.RevealedWords, doc.NumberedCount, 1))
-        aids.RevealedWords = Table<int>::withBounds(doc.NumberedCount, 1);
+        aids.RevealedWords = Table<bool>::withBounds(doc.NumberedCount, 1);
     if (!keepMarks || !fits(aids.RevealedCells, doc.GridWidth, doc.GridHeight))
-        aids.RevealedCells = Table<int>::withBounds(doc.GridWidth, doc.GridHeight);
+        aids.RevealedCells = Table<bool>::withBounds(doc.GridWidth, doc.GridHeight);
     // A mark of a word not solved would be a word given away that the grid does not show.
     for (const auto& [k, d] : read.RevealedWords)
         if (hasWord(doc, k, d) && isSolved(doc, k, d))
-            aids.RevealedWords.set(k, d, 1);
+            aids.RevealedWords.set(k, d, true);
     for (const auto& [x, y] : read.RevealedCells)
         if (x >= 0 && y >= 0 && x < doc.GridWidth && y < doc.GridHeight)
-            aids.RevealedCells.set(x, y, 1);
+            aids.RevealedCells.set(x, y, true);
     aids.LettersRevealed = read.LettersRevealed;
     aids.WordsRevealed = read.WordsRevealed;
     aids.ElapsedMs = read.ElapsedSeconds * 1000;
@@ -82,7 +82,7 @@ bool WriteAnswersAdditions(QIODevice& device, const CrosswordDocument& doc) {
     out.writeNumberLine(aids.LettersRevealed);
     out.writeNumberLine(aids.WordsRevealed);
     const auto revealed = wordsWhere(
-        doc, [&](int k, int d) { return isSolved(doc, k, d) && aids.RevealedWords.at(k, d) == 1; });
+        doc, [&](int k, int d) { return isSolved(doc, k, d) && aids.RevealedWords.at(k, d); });
     out.writeNumberLine(static_cast<std::int64_t>(revealed.size()));
     for (const auto& [k, d] : revealed) {
         out.writeNumberLine(k);
@@ -91,7 +91,7 @@ bool WriteAnswersAdditions(QIODevice& device, const CrosswordDocument& doc) {
     std::vector<std::pair<int, int>> cells;
     for (int y = 0; y < doc.GridHeight; ++y)
         for (int x = 0; x < doc.GridWidth; ++x)
-            if (aids.RevealedCells.at(x, y) == 1)
+            if (aids.RevealedCells.at(x, y))
                 cells.emplace_back(x, y);
     out.writeNumberLine(static_cast<std::int64_t>(cells.size()));
     for (const auto& [x, y] : cells) {
@@ -130,7 +130,7 @@ AnswersAdditions ReadAnswersAdditions(QIODevice& device, const QByteArray& title
 
 bool WriteAnswersFile(QIODevice& device, const CrosswordDocument& doc) {
     seqtext::SequentialWriter out(device);
-    const bool withWords = doc.NoAnswers != 0;
+    const bool withWords = doc.NoAnswers;
     out.writeTextLine(cp1251::fromUnicode(fileNameWithoutFolder(doc.CrosswordPath)));
     out.writeTextLine(doc.CrosswordTitle);
     out.writeNumberLine(withWords ? 1 : 0);
@@ -180,7 +180,7 @@ FileStatus ReadAnswersFile(QIODevice& device, AnswersFileContent& content) {
     AnswersFileContent read;
     read.CrosswordFileName = fileNameWithoutFolder(*name);
     read.CrosswordTitle = *title;
-    read.NoAnswers = *noAnswers != 0 ? 1 : 0;
+    read.NoAnswers = *noAnswers != 0;
     read.NumberedCount = *numbered;
     const long long count = std::clamp<double>(*claimed, 0, kMaxRecords);
     for (long long i = 0; i < count && !in.ended(); ++i) {
@@ -221,7 +221,7 @@ QString crosswordPathBesideAnswers(const QString& answersPath, const QByteArray&
 
 FileStatus ApplyAnswers(const AnswersFileContent& content, const QString& answersPath,
                         CrosswordDocument& doc) {
-    if (content.NoAnswers != (doc.NoAnswers != 0 ? 1 : 0))
+    if (content.NoAnswers != doc.NoAnswers)
         return FileStatus::Unusable;
     const int n = doc.NumberedCount;
     // The solver's words of a crossword without answers are all in the file: marks of words
@@ -229,16 +229,16 @@ FileStatus ApplyAnswers(const AnswersFileContent& content, const QString& answer
     bool keepMarks = true;
     if (content.NoAnswers) {
         doc.SlotTexts = Table<QByteArray>::withBounds(n, 1);
-        doc.SolvedFlags = Table<int>::withBounds(n, 1);
+        doc.SolvedFlags = Table<bool>::withBounds(n, 1);
         keepMarks = false;
     } else if (doc.SolvedFlags.rank() != 2 || doc.SolvedFlags.upperBound(0) != n) {
-        doc.SolvedFlags = Table<int>::withBounds(n, 1);
+        doc.SolvedFlags = Table<bool>::withBounds(n, 1);
         keepMarks = false;
     }
     for (const AnswerRecord& r : content.Records) {
         if (!hasWord(doc, r.Slot, r.Direction))
             continue;
-        doc.SolvedFlags.set(r.Slot, r.Direction, 1);
+        doc.SolvedFlags.set(r.Slot, r.Direction, true);
         if (content.NoAnswers)
             doc.SlotTexts.set(r.Slot, r.Direction, r.Word);
     }

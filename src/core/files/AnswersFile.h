@@ -40,7 +40,7 @@ struct AnswersAdditions {
 struct AnswersFileContent {
     QByteArray CrosswordFileName; // without its folder
     QByteArray CrosswordTitle;
-    int NoAnswers = 0;
+    bool NoAnswers = false;
     int NumberedCount = 0;
     std::vector<AnswerRecord> Records;
     AnswersAdditions Additions;

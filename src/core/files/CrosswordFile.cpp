@@ -57,7 +57,7 @@ std::optional<WordRecord> readWordRecord(ValueReader& in, const CrosswordDocumen
 
 bool WriteCrosswordFile(QIODevice& device, const CrosswordDocument& doc) {
     seqtext::SequentialWriter out(device);
-    const bool withAnswers = doc.NoAnswers == 0;
+    const bool withAnswers = !doc.NoAnswers;
     out.writeNumberLine(withAnswers ? 0 : 1);
     out.writeTextLine(doc.CrosswordTitle);
     if (withAnswers) {
@@ -108,8 +108,8 @@ CrosswordReadResult ReadCrosswordFile(QIODevice& device, CrosswordDocument& doc)
     };
 
     if (const auto v = in.number())
-        next.NoAnswers = *v != 0 ? 1 : 0;
-    const bool withAnswers = next.NoAnswers == 0;
+        next.NoAnswers = *v != 0;
+    const bool withAnswers = !next.NoAnswers;
     TitleRemainder titleCut;
     if (auto title = in.titleLine(titleCut))
         next.CrosswordTitle = std::move(*title);
@@ -180,11 +180,11 @@ CrosswordReadResult ReadCrosswordFile(QIODevice& device, CrosswordDocument& doc)
                                        : EditMode::ModeSolve;
     next.SolvedCount = 0;
     next.Modified = false;
-    next.SolvedFlags = Table<int>::withBounds(n, 1);
+    next.SolvedFlags = Table<bool>::withBounds(n, 1);
     next.Aids = {};
     next.AnswersPath.clear();
-    next.CurrentSlot = slotLength(next, 1, 0) >= 1 ? 1 : 0;
-    next.CurrentDownSlot = slotLength(next, 1, 1) >= 1 ? 1 : 0;
+    next.CurrentSlot = slotLength(next, 1, Direction::Across) >= 1 ? 1 : 0;
+    next.CurrentDownSlot = slotLength(next, 1, Direction::Down) >= 1 ? 1 : 0;
     doc = std::move(next);
     return result;
 }

@@ -16,12 +16,12 @@ DocumentProblem problemFrom(const CrosswordDocument& doc, const std::vector<Slot
     p.cellCount = w * std::max(doc.GridHeight, 0);
     p.fixed = QByteArray(p.cellCount, '\0');
     for (int n = 1; n <= doc.NumberedCount; ++n)
-        for (int d = 0; d <= 1; ++d) {
+        for (const Direction d : kDirections) {
             if (slotLength(doc, n, d) < 1)
                 continue;
             // Answers are stored upper case, as placing them made them.
-            const bool open = std::find(reopened.begin(), reopened.end(),
-                                        SlotRef{n, directionAt(d)}) != reopened.end();
+            const bool open =
+                std::find(reopened.begin(), reopened.end(), SlotRef{n, d}) != reopened.end();
             const QByteArray answer = open ? QByteArray() : answerOf(doc, n, d);
             std::vector<int> cells;
             forEachSlotCell(doc.SlotTable, n, d, [&](int i, int x, int y) {
@@ -34,7 +34,7 @@ DocumentProblem problemFrom(const CrosswordDocument& doc, const std::vector<Slot
                 return true;
             });
             p.slotCells.push_back(std::move(cells));
-            out.refs.push_back({n, directionAt(d)});
+            out.refs.push_back({n, d});
         }
     return out;
 }

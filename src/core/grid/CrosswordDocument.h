@@ -9,9 +9,9 @@
 
 // What the solver has been given away and the time he has taken: kept with his answers.
 struct SolvingAids {
-    Table<int> RevealedWords; // [0..N, 0..1]: 1 where a hint gave the whole word
-    // [0..W, 0..H] in the classic orientation: 1 where a hint gave the cell's letter.
-    Table<int> RevealedCells;
+    Table<bool> RevealedWords; // [0..N, 0..1]: where a hint gave the whole word
+    // [0..W, 0..H] in the classic orientation: where a hint gave the cell's letter.
+    Table<bool> RevealedCells;
     int LettersRevealed = 0; // hints used, counted as given (an undone hint still counts)
     int WordsRevealed = 0;
     qint64 ElapsedMs = 0; // as of the last save or load; the session's timer runs on from it
@@ -32,7 +32,7 @@ struct CrosswordDocument {
     // [0..N, 0..1, 0..1] = [number, clue/answer, direction], or [0..N, 0..1] = [number,
     // direction] holding the solver's words of a crossword without answers.
     Table<QByteArray> SlotTexts;
-    Table<int> SolvedFlags; // [0..N, 0..1]
+    Table<bool> SolvedFlags; // [0..N, 0..1]
     int SolvedCount = 0;
     QByteArray CrosswordTitle;
     QByteArray CrosswordAuthor;
@@ -40,7 +40,7 @@ struct CrosswordDocument {
     // Always those of CrosswordTitle: whoever sets the title rebuilds them (a crossword read
     // without answers keeps the previous ones, as it holds nothing scrambled).
     ScrambleTables Scramble = BuildScrambleTables({});
-    int NoAnswers = 0;
+    bool NoAnswers = false; // the file holds no answers: the solver's words are his own
     QString CrosswordPath;
     QString AnswersPath;
     bool Modified = false;
@@ -55,5 +55,5 @@ struct CrosswordDocument {
     SolvingAids Aids;
 
     // Starts a new all-white grid in ModeDrawGrid, as OK in the new-crossword dialog does.
-    void startNewGrid(int width, int height, const QByteArray& title, int noAnswers);
+    void startNewGrid(int width, int height, const QByteArray& title, bool noAnswers);
 };

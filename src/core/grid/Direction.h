@@ -18,3 +18,10 @@ constexpr Direction directionAt(int index) {
 constexpr Direction opposite(Direction d) {
     return d == Direction::Across ? Direction::Down : Direction::Across;
 }
+
+// A slot: its number (0 for none) and its direction.
+struct SlotRef {
+    int number = 0;
+    Direction direction = Direction::Across;
+    bool operator==(const SlotRef&) const = default;
+};

@@ -74,8 +74,8 @@ bool analyseGrid(CrosswordDocument& doc) {
         }
     }
     doc.SlotTexts = Table<QByteArray>::withBounds(n, 1, 1);
-    doc.Mode = doc.NoAnswers == 1 ? EditMode::ModeAuthorNoAnswers : EditMode::ModeAuthor;
-    doc.SolvedFlags = Table<int>::withBounds(n, 1);
+    doc.Mode = doc.NoAnswers ? EditMode::ModeAuthorNoAnswers : EditMode::ModeAuthor;
+    doc.SolvedFlags = Table<bool>::withBounds(n, 1);
     // Nothing is solved in a fresh grid, and no slot of an earlier crossword stays selected.
     doc.SolvedCount = 0;
     doc.CurrentSlot = 0;

@@ -1,6 +1,7 @@
 #include "grid/ShownGrid.h"
 
 #include "grid/CrosswordDocument.h"
+#include "grid/SlotAccess.h"
 
 #include <algorithm>
 
@@ -8,15 +9,16 @@ int shownLayerBound(const CrosswordDocument& doc) {
     return (doc.Mode == EditMode::ModeAuthor || doc.Mode == EditMode::ModeSolveNoAnswers) ? 5 : 3;
 }
 
-QByteArray shownSlotText(const CrosswordDocument& doc, int number, int direction) {
-    if (doc.Mode == EditMode::ModeAuthor && doc.NoAnswers == 0)
-        return doc.SlotTexts.at(number, 1, direction);
-    if (doc.SolvedFlags.at(number, direction) != 1)
+QByteArray shownSlotText(const CrosswordDocument& doc, int number, Direction direction) {
+    const int d = directionIndex(direction);
+    if (doc.Mode == EditMode::ModeAuthor && !doc.NoAnswers)
+        return answerOf(doc, number, direction);
+    if (!doc.SolvedFlags.at(number, d))
         return {};
     if (doc.Mode == EditMode::ModeSolveNoAnswers)
-        return doc.SlotTexts.at(number, direction);
+        return doc.SlotTexts.at(number, d); // the solver's word, in a table without clues
     if (doc.Mode == EditMode::ModeSolve)
-        return doc.SlotTexts.at(number, 1, direction);
+        return answerOf(doc, number, direction);
     return {};
 }
 
@@ -30,20 +32,23 @@ void buildShownGrid(CrosswordDocument& doc, int shownStyle) {
     doc.ShownSlotTable = Table<int>::withBounds(n, 2, 1);
 
     for (int number = 1; number <= n; ++number) {
-        for (int d = 0; d <= 1; ++d) {
-            int x = doc.SlotTable.at(number, 0, d);
-            int y = doc.SlotTable.at(number, 1, d);
-            int len = doc.SlotTable.at(number, 2, d);
+        for (const Direction dir : kDirections) {
+            const int d = directionIndex(dir);
+            const bool across = dir == Direction::Across;
+            const QPoint drawn = slotStart(doc, number, dir);
+            int x = drawn.x();
+            int y = drawn.y();
+            int len = slotLength(doc, number, dir);
             if (len <= 0 || x < 0 || y < 0 || x >= w || y >= h)
                 continue;
-            len = std::min(len, d == 0 ? w - x : h - y);
+            len = std::min(len, across ? w - x : h - y);
 
             if (turned) {
                 const int tx = w - 1 - x;
                 const int ty = h - 1 - y;
                 doc.CellMap.set(tx, ty, layer::kNumber, number);
-                x = tx - (1 - d) * (len - 1);
-                y = ty - d * (len - 1);
+                x = across ? tx - (len - 1) : tx;
+                y = across ? ty : ty - (len - 1);
             } else {
                 doc.CellMap.set(x, y, layer::kNumber, number);
             }
@@ -51,17 +56,18 @@ void buildShownGrid(CrosswordDocument& doc, int shownStyle) {
             doc.ShownSlotTable.set(number, 1, d, y);
             doc.ShownSlotTable.set(number, 2, d, len);
 
-            const QByteArray text = shownSlotText(doc, number, d);
-            const bool unsolved = doc.SolvedFlags.at(number, d) == 0;
+            const QByteArray text = shownSlotText(doc, number, dir);
+            const bool unsolved = !doc.SolvedFlags.at(number, d);
             // The letters hints gave away show in words still open.
             const QByteArray given = unsolved && doc.Mode == EditMode::ModeSolve
-                                         ? doc.SlotTexts.at(number, 1, d)
+                                         ? answerOf(doc, number, dir)
                                          : QByteArray();
             for (int i = 0; i < len; ++i) {
-                const int cx = x + (d == 0 ? i : 0);
-                const int cy = y + (d == 1 ? i : 0);
+                const QPoint cell = stepInto({x, y}, dir, i);
+                const int cx = cell.x();
+                const int cy = cell.y();
                 if (unsolved)
-                    doc.CellMap.set(cx, cy, d, number);
+                    doc.CellMap.set(cx, cy, layer::slotNumber(dir), number);
                 // Turned, the shown start holds the word's last letter.
                 const int at = turned ? len - 1 - i : i;
                 if (at < given.size() &&
@@ -72,7 +78,7 @@ void buildShownGrid(CrosswordDocument& doc, int shownStyle) {
                 const int code = static_cast<unsigned char>(text[at]);
                 doc.CellMap.set(cx, cy, layer::kLetter, code);
                 if (k == 5)
-                    doc.CellMap.set(cx, cy, layer::kAcrossWord + d, code);
+                    doc.CellMap.set(cx, cy, layer::wordLetter(dir), code);
             }
         }
     }
@@ -83,13 +89,13 @@ std::vector<bool> shownSlotCells(const CrosswordDocument& doc) {
     const int h = std::max(doc.GridHeight, 0);
     std::vector<bool> covered(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int n = 1; n <= doc.NumberedCount; ++n)
-        for (int d = 0; d <= 1; ++d) {
-            const int c = doc.ShownSlotTable.at(n, 0, d);
-            const int r = doc.ShownSlotTable.at(n, 1, d);
-            const int len = doc.ShownSlotTable.at(n, 2, d);
+        for (const Direction d : kDirections) {
+            const QPoint start = shownSlotStart(doc, n, d);
+            const int len = shownSlotLength(doc, n, d);
             for (int k = 0; k < len; ++k) {
-                const int x = c + (d == 0 ? k : 0);
-                const int y = r + (d == 1 ? k : 0);
+                const QPoint cell = stepInto(start, d, k);
+                const int x = cell.x();
+                const int y = cell.y();
                 if (x < 0 || y < 0 || x >= w || y >= h)
                     break;
                 covered[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/Direction.h"
+
 #include <QByteArray>
 
 #include <vector>
@@ -21,7 +23,7 @@ constexpr int kDownWord = 5;   // letter the down word puts here (K = 5 only)
 int shownLayerBound(const CrosswordDocument& doc);
 
 // The text a slot shows in the document's mode: the author's answer, or a solved word.
-QByteArray shownSlotText(const CrosswordDocument& doc, int number, int direction);
+QByteArray shownSlotText(const CrosswordDocument& doc, int number, Direction direction);
 
 // Rebuilds CellMap [0..W, 0..H, 0..K] and ShownSlotTable from SlotTable, SlotTexts and
 // SolvedFlags, in the classic style (shownStyle 0) or turned by 180 degrees (any other).

@@ -7,6 +7,7 @@
 #include "grid/GridAnalysis.h"
 #include "grid/GridLimits.h"
 #include "grid/ShownGrid.h"
+#include "grid/SlotAccess.h"
 #include "text/CodePage.h"
 #include "text/Escaping.h"
 #include "words/Placement.h"
@@ -304,8 +305,7 @@ std::optional<ReadProblem> readSolution(const QJsonObject& root, Grid& g, bool& 
 }
 
 struct Clue {
-    int number = 0;
-    int direction = 0;
+    SlotRef slot; // as the file numbers it
     QString text;
 };
 
@@ -331,9 +331,10 @@ std::optional<ReadProblem> readClues(const QJsonObject& root, std::vector<Clue>&
     for (auto it = clues.begin(); it != clues.end(); ++it) {
         // "Across", or "Across:Label" with a label of the file's own.
         const QString key = it.key().section(QLatin1Char(':'), 0, 0).trimmed().toLower();
-        const int direction = key == QLatin1String("across") ? 0
-                              : key == QLatin1String("down") ? 1
-                                                             : -1;
+        const std::optional<Direction> direction =
+            key == QLatin1String("across") ? std::optional(Direction::Across)
+            : key == QLatin1String("down") ? std::optional(Direction::Down)
+                                           : std::nullopt;
         for (const QJsonValue item : it.value().toArray()) {
             QJsonValue label, textValueOfFile;
             if (item.isArray()) {
@@ -354,11 +355,11 @@ std::optional<ReadProblem> readClues(const QJsonObject& root, std::vector<Clue>&
                 p.clueName = clueName(it.key(), label, QString());
                 return p;
             }
-            if (direction < 0 || !number) {
+            if (!direction || !number) {
                 unmatched.otherClues << clueName(it.key(), label, *text);
                 continue;
             }
-            out.push_back({*number, direction, *text});
+            out.push_back({{*number, *direction}, *text});
         }
     }
     return std::nullopt;
@@ -438,8 +439,7 @@ ReadProblem readIpuz(QIODevice& device, CrosswordDocument& doc) {
     for (const Clue& c : clues)
         anyClueText = anyClueText || !c.text.isEmpty();
     CrosswordDocument next;
-    next.startNewGrid(g.width, g.height, cp1251::fromUnicode(title),
-                      withSolution || anyClueText ? 0 : 1);
+    next.startNewGrid(g.width, g.height, cp1251::fromUnicode(title), !withSolution && !anyClueText);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
             next.CellMap.set(x, y, g.at(x, y).block ? 1 : 0);
@@ -456,59 +456,61 @@ ReadProblem readIpuz(QIODevice& device, CrosswordDocument& doc) {
                 labelled.emplace(label, std::pair{x, y});
     std::map<std::pair<int, int>, int> slotAtStart[2];
     for (int n = 1; n <= next.NumberedCount; ++n)
-        for (int d = 0; d < 2; ++d)
-            if (next.SlotTable.at(n, 2, d) > 0)
-                slotAtStart[d][{next.SlotTable.at(n, 0, d), next.SlotTable.at(n, 1, d)}] = n;
-    std::map<std::pair<int, int>, QByteArray> clueOf; // (our number, d)
+        for (const Direction d : kDirections)
+            if (slotLength(next, n, d) > 0) {
+                const QPoint start = slotStart(next, n, d);
+                slotAtStart[directionIndex(d)][{start.x(), start.y()}] = n;
+            }
+    std::map<std::pair<int, Direction>, QByteArray> clueText; // by our number and direction
     for (const Clue& c : clues) {
+        const Direction d = c.slot.direction;
         int ours = 0;
         if (labelled.empty()) {
-            ours = next.SlotTable.at(c.number, 2, c.direction) > 0 ? c.number : 0;
-        } else if (const auto cell = labelled.find(c.number); cell != labelled.end()) {
-            const auto slot = slotAtStart[c.direction].find(cell->second);
-            ours = slot == slotAtStart[c.direction].end() ? 0 : slot->second;
+            ours = slotLength(next, c.slot) > 0 ? c.slot.number : 0;
+        } else if (const auto cell = labelled.find(c.slot.number); cell != labelled.end()) {
+            const auto& starts = slotAtStart[directionIndex(d)];
+            const auto slot = starts.find(cell->second);
+            ours = slot == starts.end() ? 0 : slot->second;
         }
         if (ours == 0) {
-            unmatched.clues << QPair<int, int>(c.number, c.direction);
+            unmatched.clues << c.slot;
             continue;
         }
         if (const auto bad = firstUnencodable(c.text)) {
             ReadProblem p = problem(Kind::TextCharacter);
-            p.number = c.number;
-            p.direction = c.direction;
+            p.slot = c.slot;
             p.character = *bad;
             return p;
         }
-        clueOf[{ours, c.direction}] = cp1251::fromUnicode(c.text);
+        clueText[{ours, d}] = cp1251::fromUnicode(c.text);
     }
     if (!unmatched.clues.isEmpty() || !unmatched.otherClues.isEmpty())
         return unmatched;
 
-    if (next.NoAnswers == 0)
+    if (!next.NoAnswers)
         for (int n = 1; n <= next.NumberedCount; ++n)
-            for (int d = 0; d < 2; ++d) {
-                const int length = next.SlotTable.at(n, 2, d);
+            for (const Direction d : kDirections) {
+                const int length = slotLength(next, n, d);
                 if (length < 1)
                     continue;
                 QString word;
                 for (int k = 0; k < length; ++k) {
-                    const int x = next.SlotTable.at(n, 0, d) + (d == 0 ? k : 0);
-                    const int y = next.SlotTable.at(n, 1, d) + (d == 1 ? k : 0);
-                    const QString& letter = g.letter(x, y);
+                    const QPoint cell = stepInto(slotStart(next, n, d), d, k);
+                    const QString& letter = g.letter(cell.x(), cell.y());
                     if (letter.isEmpty()) {
                         word.clear();
                         break;
                     }
                     word += letter;
                 }
-                const QByteArray clue = clueOf[{n, d}];
+                const QByteArray clue = clueText[{n, d}];
                 if (!word.isEmpty())
                     PlaceAnswer(next, n, d, cp1251::fromUnicode(word), clue);
                 else if (!clue.isEmpty())
                     KeepClue(next, n, d, clue);
             }
 
-    next.CrosswordAuthor = next.NoAnswers == 0 ? cp1251::fromUnicode(author) : QByteArray();
+    next.CrosswordAuthor = !next.NoAnswers ? cp1251::fromUnicode(author) : QByteArray();
     next.CrosswordPassword = ScrambleText(next.Scramble, QByteArray());
     next.Modified = true;
     next.CurrentSlot = 0;
@@ -536,7 +538,7 @@ ReadProblem readIpuzFile(const QString& path, CrosswordDocument& doc) {
 QByteArray ipuzBytes(const CrosswordDocument& doc) {
     const int w = doc.GridWidth;
     const int h = doc.GridHeight;
-    const bool answers = doc.NoAnswers == 0 && doc.SlotTexts.rank() == 3;
+    const bool answers = !doc.NoAnswers && doc.SlotTexts.rank() == 3;
     // Classic orientation: the slot table, whatever the shown grid.
     std::vector<int> label(static_cast<std::size_t>(std::max(w, 0) * std::max(h, 0)));
     std::vector<bool> covered(label.size());
@@ -544,27 +546,24 @@ QByteArray ipuzBytes(const CrosswordDocument& doc) {
     QJsonObject clues;
     QJsonArray lists[2];
     for (int n = 1; n <= doc.NumberedCount; ++n)
-        for (int d = 0; d < 2; ++d) {
-            const int x0 = doc.SlotTable.at(n, 0, d);
-            const int y0 = doc.SlotTable.at(n, 1, d);
-            const int length = doc.SlotTable.at(n, 2, d);
-            if (length < 1 || x0 < 0 || y0 < 0 || x0 >= w || y0 >= h)
+        for (const Direction d : kDirections) {
+            const QPoint start = slotStart(doc, n, d);
+            const int length = slotLength(doc, n, d);
+            if (length < 1 || start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h)
                 continue;
-            label[static_cast<std::size_t>(y0 * w + x0)] = n;
-            const QString answer =
-                answers ? cp1251::toUnicode(doc.SlotTexts.at(n, 1, d)) : QString();
+            label[static_cast<std::size_t>(start.y() * w + start.x())] = n;
+            const QString answer = answers ? cp1251::toUnicode(answerOf(doc, n, d)) : QString();
             for (int k = 0; k < length; ++k) {
-                const int x = x0 + (d == 0 ? k : 0);
-                const int y = y0 + (d == 1 ? k : 0);
-                if (x >= w || y >= h)
+                const QPoint cell = stepInto(start, d, k);
+                if (cell.x() >= w || cell.y() >= h)
                     break;
-                const auto i = static_cast<std::size_t>(y * w + x);
+                const auto i = static_cast<std::size_t>(cell.y() * w + cell.x());
                 covered[i] = true;
                 if (k < answer.size())
                     letter[i] = answer.at(k);
             }
-            const QString clue = answers ? cp1251::toUnicode(doc.SlotTexts.at(n, 0, d)) : QString();
-            lists[d].append(QJsonArray{n, escape::ipuz(clue)});
+            const QString clue = answers ? cp1251::toUnicode(clueOf(doc, n, d)) : QString();
+            lists[directionIndex(d)].append(QJsonArray{n, escape::ipuz(clue)});
         }
     QJsonArray puzzle, solution;
     for (int y = 0; y < h; ++y) {
@@ -628,7 +627,7 @@ QByteArray problemText(const Language& lang, const ReadProblem& p) {
         case ReadProblem::Text::Clue:
             break;
         }
-        return p.clueName.isEmpty() ? lang.slotName(p.number, p.direction)
+        return p.clueName.isEmpty() ? lang.slotName(p.slot.number, p.slot.direction)
                                     : cp1251::fromUnicode(p.clueName);
     };
     switch (p.kind) {
@@ -660,8 +659,8 @@ QByteArray problemText(const Language& lang, const ReadProblem& p) {
         return own(OwnText::IpuzTextCharacter) + ' ' + place() + ": " + p.character.toLatin1();
     case Kind::UnmatchedClues: {
         QByteArrayList names;
-        for (const auto& [number, direction] : p.clues)
-            names << lang.slotName(number, direction);
+        for (const SlotRef& clue : p.clues)
+            names << lang.slotName(clue.number, clue.direction);
         for (const QString& other : p.otherClues)
             names << cp1251::fromUnicode(other);
         // A file of another numbering could list hundreds: the first ones say enough.

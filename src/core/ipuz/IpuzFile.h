@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/FileCommon.h"
+#include "grid/Direction.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,10 +39,10 @@ struct ReadProblem {
     QString character;
     // Where a text lies: a clue's slot, or the title or author; Cell for a value in a cell.
     enum class Text { Clue, Title, Author, Cell } text = Text::Clue;
-    int number = 0, direction = 0; // the clue's slot
-    QString clueName;              // a clue without a slot, as the file names it
-    QList<QPair<int, int>> clues;  // unmatched clues: the file's number and direction
-    QStringList otherClues;        // clues of other directions or without a number, as named
+    SlotRef slot;           // the clue's slot
+    QString clueName;       // a clue without a slot, as the file names it
+    QList<SlotRef> clues;   // unmatched clues: the file's number and direction
+    QStringList otherClues; // clues of other directions or without a number, as named
 
     bool ok() const { return kind == Kind::Ok; }
 };

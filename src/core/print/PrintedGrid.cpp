@@ -42,11 +42,11 @@ GridPicture gridPicture(const CrosswordDocument& doc, bool withLetters) {
 std::array<std::vector<ClueEntry>, 2> clueEntries(const CrosswordDocument& doc) {
     std::array<std::vector<ClueEntry>, 2> out;
     for (int n = 1; n <= doc.NumberedCount; ++n)
-        for (int d = 0; d < 2; ++d) {
+        for (const Direction d : kDirections) {
             if (slotLength(doc, n, d) < 1)
                 continue;
             const QByteArray answer = shownSlotText(doc, n, d);
-            out[static_cast<std::size_t>(d)].push_back(
+            out[static_cast<std::size_t>(directionIndex(d))].push_back(
                 {n, clueOf(doc, n, d), answer.left(1) + cp1251::toLower(answer.mid(1))});
         }
     return out;

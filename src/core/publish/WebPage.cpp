@@ -4,6 +4,7 @@
 #include "grid/CrosswordDocument.h"
 #include "grid/FieldGeometry.h"
 #include "grid/ShownGrid.h"
+#include "grid/SlotAccess.h"
 #include "print/PrintedGrid.h"
 #include "publish/WebAssets.h"
 #include "text/CodePage.h"
@@ -32,7 +33,7 @@ QByteArray ownHtml(const Language& lang, OwnText which) {
 // One crossword's slot in the page: its cells in reading order, as shown.
 struct WebSlot {
     int number = 0;
-    int direction = 0;
+    Direction direction = Direction::Across;
     std::vector<int> cells; // y * W + x
     QString clue;
 };
@@ -40,18 +41,17 @@ struct WebSlot {
 std::vector<WebSlot> webSlots(const CrosswordDocument& doc, bool turned) {
     std::vector<WebSlot> out;
     const int w = doc.GridWidth;
-    for (int d = 0; d < 2; ++d)
+    for (const Direction d : kDirections)
         for (int n = 1; n <= doc.NumberedCount; ++n) {
-            const int len = doc.ShownSlotTable.at(n, 2, d);
+            const int len = shownSlotLength(doc, n, d);
             if (len <= 0)
                 continue;
-            WebSlot s{n, d, {}, cp1251::toUnicode(doc.SlotTexts.at(n, 0, d))};
-            const int x = doc.ShownSlotTable.at(n, 0, d);
-            const int y = doc.ShownSlotTable.at(n, 1, d);
+            WebSlot s{n, d, {}, cp1251::toUnicode(clueOf(doc, n, d))};
+            const QPoint start = shownSlotStart(doc, n, d);
             for (int i = 0; i < len; ++i) {
                 // Turned, a word reads from its numbered cell at the shown end backwards.
-                const int k = turned ? len - 1 - i : i;
-                s.cells.push_back((y + (d == 1 ? k : 0)) * w + x + (d == 0 ? k : 0));
+                const QPoint cell = stepInto(start, d, turned ? len - 1 - i : i);
+                s.cells.push_back(cell.y() * w + cell.x());
             }
             out.push_back(std::move(s));
         }
@@ -203,7 +203,7 @@ QByteArray jsonString(const QString& text) {
 QByteArray buildWebPage(CrosswordDocument doc, const WebLook& look, const Language& lang) {
     const bool turned = look.style != 0;
     buildShownGrid(doc, look.style);
-    const bool answers = doc.NoAnswers == 0;
+    const bool answers = !doc.NoAnswers;
     const GridPicture g = gridPicture(doc, answers);
     const std::vector<WebSlot> words = webSlots(doc, turned);
     const int w = g.width;
@@ -218,7 +218,7 @@ QByteArray buildWebPage(CrosswordDocument doc, const WebLook& look, const Langua
     key.add(w);
     key.add(h);
     for (const WebSlot& s : words) {
-        key.add(s.number * 2 + s.direction);
+        key.add(s.number * 2 + directionIndex(s.direction));
         key.add(static_cast<int>(s.cells.front()));
         key.add(static_cast<int>(s.cells.size()));
     }
@@ -352,7 +352,7 @@ QByteArray buildWebPage(CrosswordDocument doc, const WebLook& look, const Langua
     // The clues, each a button that begins with its number.
     html += "<div class=\"clues\">";
     std::size_t index = 0;
-    for (int d = 0; d < 2; ++d) {
+    for (const Direction d : kDirections) {
         html += "<section><h2>" + escape::xml(cp1251::toUnicode(lang.heading(d)).trimmed()) +
                 "</h2><ul>";
         for (; index < words.size() && words[index].direction == d; ++index) {
@@ -375,7 +375,7 @@ QByteArray buildWebPage(CrosswordDocument doc, const WebLook& look, const Langua
         if (i)
             data += ',';
         data += '[' + QByteArray::number(words[i].number) + ',' +
-                QByteArray::number(words[i].direction) + ",[";
+                QByteArray::number(directionIndex(words[i].direction)) + ",[";
         for (std::size_t k = 0; k < words[i].cells.size(); ++k)
             data += (k ? "," : "") + QByteArray::number(words[i].cells[k]);
         data += "]]";
@@ -399,8 +399,10 @@ QByteArray buildWebPage(CrosswordDocument doc, const WebLook& look, const Langua
     };
     for (const auto& [name, which] : texts)
         data += '"' + QByteArray(name) + "\":" + jsonString(own(lang, which)) + ',';
-    data += "\"across\":" + jsonString(cp1251::toUnicode(lang.slotName(0, 0)).mid(2)) +
-            ",\"down\":" + jsonString(cp1251::toUnicode(lang.slotName(0, 1)).mid(2)) + "}}";
+    data +=
+        "\"across\":" + jsonString(cp1251::toUnicode(lang.slotName(0, Direction::Across)).mid(2)) +
+        ",\"down\":" + jsonString(cp1251::toUnicode(lang.slotName(0, Direction::Down)).mid(2)) +
+        "}}";
     html += "<script type=\"application/json\" id=\"cf-data\">" + data + "</script>\n";
     html += "<script>" + webScript() + "</script>\n</body>\n</html>\n";
     return html;

@@ -10,8 +10,8 @@
 
 namespace {
 
-bool hasOpenWord(const CrosswordDocument& doc, int k, int d) {
-    return shownSlotLength(doc, k, d) != 0 && doc.SolvedFlags.at(k, d) == 0;
+bool hasOpenWord(const CrosswordDocument& doc, int k, Direction d) {
+    return shownSlotLength(doc, k, d) != 0 && !doc.SolvedFlags.at(k, directionIndex(d));
 }
 
 QByteArray reversed(QByteArray text) {
@@ -27,20 +27,21 @@ namespace {
 // letters as the grid shows them; the next selection worked out into `out`.
 void acceptWord(CrosswordDocument& doc, CheckOutcome& out, const QByteArray& shown) {
     out.hit = true;
-    const int h = out.slot, e = out.direction;
+    const int h = out.slot;
+    const Direction e = out.direction;
     forEachSlotCell(doc.ShownSlotTable, h, e, [&](int i, int x, int y) {
         if (i < shown.size())
             doc.CellMap.set(x, y, layer::kLetter, static_cast<unsigned char>(shown.at(i)));
-        doc.CellMap.set(x, y, e, 0);
+        doc.CellMap.set(x, y, layer::slotNumber(e), 0);
     });
     ++doc.SolvedCount;
-    doc.SolvedFlags.set(h, e, 1);
+    doc.SolvedFlags.set(h, directionIndex(e), true);
     doc.Modified = true;
     out.open = doc.WordCount - doc.SolvedCount;
 
-    if (e == 0 && doc.CurrentDownSlot >= 1) {
+    if (e == Direction::Across && doc.CurrentDownSlot >= 1) {
         out.next = CheckOutcome::Next::KeepDownSelected;
-    } else if (e == 1 && doc.CurrentSlot > 0) {
+    } else if (e == Direction::Down && doc.CurrentSlot > 0) {
         out.next = CheckOutcome::Next::KeepAcrossSelected;
     } else if (out.open >= 1) {
         // From the next number on, wrapping round once; counts that disagree with the flags
@@ -48,7 +49,8 @@ void acceptWord(CrosswordDocument& doc, CheckOutcome& out, const QByteArray& sho
         const int count = std::max(doc.NumberedCount, 0);
         for (int step = 1; step <= count; ++step) {
             const int k = (h - 1 + step) % count + 1;
-            const bool across = hasOpenWord(doc, k, 0), down = hasOpenWord(doc, k, 1);
+            const bool across = hasOpenWord(doc, k, Direction::Across);
+            const bool down = hasOpenWord(doc, k, Direction::Down);
             if (across || down) {
                 out.next = CheckOutcome::Next::SelectPair;
                 out.across = across ? k : 0;
@@ -62,23 +64,27 @@ void acceptWord(CrosswordDocument& doc, CheckOutcome& out, const QByteArray& sho
 }
 
 // The answer of word (n, d) in the order the grid shows its cells.
-QByteArray shownAnswer(const CrosswordDocument& doc, int n, int d, int shownStyle) {
-    const QByteArray answer = doc.SlotTexts.at(n, 1, d);
+QByteArray shownAnswer(const CrosswordDocument& doc, int n, Direction d, int shownStyle) {
+    const QByteArray answer = answerOf(doc, n, d);
     return shownStyle == 1 ? reversed(answer) : answer;
 }
 
 // Takes word (n, d) out of the selected pair, as a right check does.
-void unselect(CrosswordDocument& doc, int n, int d) {
-    if (d == 0 && doc.CurrentSlot == n)
-        doc.CurrentSlot = 0;
-    if (d == 1 && doc.CurrentDownSlot == n)
-        doc.CurrentDownSlot = 0;
+void unselect(CrosswordDocument& doc, int n, Direction d) {
+    int& selected = d == Direction::Across ? doc.CurrentSlot : doc.CurrentDownSlot;
+    if (selected == n)
+        selected = 0;
+}
+
+// The selected pair's slot of direction d.
+int selectedOf(const CrosswordDocument& doc, Direction d) {
+    return d == Direction::Across ? doc.CurrentSlot : doc.CurrentDownSlot;
 }
 
 // A table of the given bounds, the one held kept when it has them.
-void ensureBounds(Table<int>& table, int a, int b) {
+void ensureBounds(Table<bool>& table, int a, int b) {
     if (table.rank() != 2 || table.upperBound(0) != a || table.upperBound(1) != b)
-        table = Table<int>::withBounds(a, b);
+        table = Table<bool>::withBounds(a, b);
 }
 
 } // namespace
@@ -89,13 +95,14 @@ CheckOutcome CheckSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
     const QByteArray compared = shownStyle == 1 ? reversed(typed) : typed;
     if (compared.isEmpty())
         return out;
-    if (doc.CurrentSlot != 0 && compared == doc.SlotTexts.at(doc.CurrentSlot, 1, 0)) {
+    if (doc.CurrentSlot != 0 && compared == answerOf(doc, doc.CurrentSlot, Direction::Across)) {
         out.slot = doc.CurrentSlot;
-        out.direction = 0;
+        out.direction = Direction::Across;
         doc.CurrentSlot = 0;
-    } else if (doc.CurrentDownSlot > 0 && compared == doc.SlotTexts.at(doc.CurrentDownSlot, 1, 1)) {
+    } else if (doc.CurrentDownSlot > 0 &&
+               compared == answerOf(doc, doc.CurrentDownSlot, Direction::Down)) {
         out.slot = doc.CurrentDownSlot;
-        out.direction = 1;
+        out.direction = Direction::Down;
         doc.CurrentDownSlot = 0;
     } else {
         return out;
@@ -104,18 +111,17 @@ CheckOutcome CheckSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
     return out;
 }
 
-CheckOutcome RevealSolverWord(CrosswordDocument& doc, int direction, int shownStyle) {
+CheckOutcome RevealSolverWord(CrosswordDocument& doc, Direction d, int shownStyle) {
     CheckOutcome out;
-    const int d = direction == 1 ? 1 : 0;
-    const int n = d == 0 ? doc.CurrentSlot : doc.CurrentDownSlot;
-    if (n < 1 || !hasOpenWord(doc, n, d) || doc.SlotTexts.at(n, 1, d).isEmpty())
+    const int n = selectedOf(doc, d);
+    if (n < 1 || !hasOpenWord(doc, n, d) || answerOf(doc, n, d).isEmpty())
         return out;
     out.slot = n;
     out.direction = d;
     unselect(doc, n, d);
     acceptWord(doc, out, shownAnswer(doc, n, d, shownStyle));
     ensureBounds(doc.Aids.RevealedWords, doc.NumberedCount, 1);
-    doc.Aids.RevealedWords.set(n, d, 1);
+    doc.Aids.RevealedWords.set(n, directionIndex(d), true);
     ++doc.Aids.WordsRevealed;
     return out;
 }
@@ -125,14 +131,14 @@ HintOutcome RevealSolverLetter(CrosswordDocument& doc, int x, int y, int shownSt
     const int w = doc.GridWidth, h = doc.GridHeight;
     if (x < 0 || y < 0 || x >= w || y >= h || doc.CellMap.at(x, y, layer::kLetter) != 0)
         return out;
-    const int through[2] = {doc.CellMap.at(x, y, 0), doc.CellMap.at(x, y, 1)};
+    const auto through = [&](Direction d) { return doc.CellMap.at(x, y, layer::slotNumber(d)); };
     unsigned char letter = 0;
-    for (int d = 0; d <= 1 && letter == 0; ++d) {
-        const int n = through[d];
-        if (n < 1)
+    for (const Direction d : kDirections) {
+        const int n = through(d);
+        if (n < 1 || letter != 0)
             continue;
-        const int at =
-            d == 0 ? x - doc.ShownSlotTable.at(n, 0, 0) : y - doc.ShownSlotTable.at(n, 1, 1);
+        const QPoint start = shownSlotStart(doc, n, d);
+        const int at = d == Direction::Across ? x - start.x() : y - start.y();
         const QByteArray shown = shownAnswer(doc, n, d, shownStyle);
         if (at >= 0 && at < shown.size())
             letter = static_cast<unsigned char>(shown.at(at));
@@ -143,13 +149,14 @@ HintOutcome RevealSolverLetter(CrosswordDocument& doc, int x, int y, int shownSt
     doc.CellMap.set(x, y, layer::kLetter, letter);
     ensureBounds(doc.Aids.RevealedCells, w, h);
     // Kept in the classic orientation, whichever style the grid is shown in.
-    doc.Aids.RevealedCells.set(shownStyle == 1 ? w - 1 - x : x, shownStyle == 1 ? h - 1 - y : y, 1);
+    doc.Aids.RevealedCells.set(shownStyle == 1 ? w - 1 - x : x, shownStyle == 1 ? h - 1 - y : y,
+                               true);
     ++doc.Aids.LettersRevealed;
     doc.Modified = true;
 
     // A word the letter completes is in the grid whole: it is solved.
-    for (int d = 0; d <= 1; ++d) {
-        const int n = through[d];
+    for (const Direction d : kDirections) {
+        const int n = through(d);
         if (n < 1 || !hasOpenWord(doc, n, d))
             continue;
         bool whole = true;
@@ -162,7 +169,7 @@ HintOutcome RevealSolverLetter(CrosswordDocument& doc, int x, int y, int shownSt
         out.word = CheckOutcome();
         out.word.slot = n;
         out.word.direction = d;
-        const bool selected = (d == 0 ? doc.CurrentSlot : doc.CurrentDownSlot) == n;
+        const bool selected = selectedOf(doc, d) == n;
         unselect(doc, n, d);
         acceptWord(doc, out.word, shownAnswer(doc, n, d, shownStyle));
         // A word beside the selected pair leaves the pair as it was while it has a word.
@@ -175,10 +182,13 @@ HintOutcome RevealSolverLetter(CrosswordDocument& doc, int x, int y, int shownSt
 
 EntryOutcome EnterSolverAnswer(CrosswordDocument& doc, const QByteArray& word, int shownStyle) {
     EntryOutcome out;
-    const int n = doc.CurrentSlot, d = doc.CurrentDirection;
+    if (doc.CurrentDirection != 0 && doc.CurrentDirection != 1)
+        return out;
+    const int n = doc.CurrentSlot;
+    const Direction d = currentDirection(doc);
     QByteArray upper = cp1251::toUpper(word);
     const int length = shownSlotLength(doc, n, d);
-    if (length < 1 || upper.size() != length || (d != 0 && d != 1))
+    if (length < 1 || upper.size() != length)
         return out;
 
     forEachSlotCell(doc.ShownSlotTable, n, d, [&](int i, int x, int y) {
@@ -195,8 +205,8 @@ EntryOutcome EnterSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
     if (out.conflict)
         return out;
 
-    const int x0 = doc.ShownSlotTable.at(n, 0, d), y0 = doc.ShownSlotTable.at(n, 1, d);
-    if (doc.CellMap.at(x0, y0, layer::wordLetter(d)) == 0)
+    const QPoint start = shownSlotStart(doc, n, d);
+    if (doc.CellMap.at(start.x(), start.y(), layer::wordLetter(d)) == 0)
         ++doc.SolvedCount;
     forEachSlotCell(doc.ShownSlotTable, n, d, [&](int i, int x, int y) {
         const unsigned char code = static_cast<unsigned char>(upper.at(i));
@@ -205,16 +215,16 @@ EntryOutcome EnterSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
     });
     if (shownStyle == 1)
         upper = reversed(upper);
-    doc.SlotTexts.set(n, d, upper);
-    doc.SolvedFlags.set(n, d, 1);
+    doc.SlotTexts.set(n, directionIndex(d), upper);
+    doc.SolvedFlags.set(n, directionIndex(d), true);
     doc.Modified = true;
     out.entered = true;
 
     out.open = doc.WordCount - doc.SolvedCount;
     if (out.open > 0) {
         for (int k = 1; k <= doc.NumberedCount && !out.nextFound; ++k) {
-            for (int dir = 0; dir <= 1; ++dir) {
-                if (shownSlotLength(doc, k, dir) >= 1 && doc.SolvedFlags.at(k, dir) == 0) {
+            for (const Direction dir : kDirections) {
+                if (shownSlotLength(doc, k, dir) >= 1 && hasOpenWord(doc, k, dir)) {
                     out.nextFound = true;
                     out.nextSlot = k;
                     out.nextDirection = dir;
@@ -227,13 +237,13 @@ EntryOutcome EnterSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
 }
 
 bool JumpToNumber(CrosswordDocument& doc, int v, Selected& previous) {
-    const int d = doc.CurrentDirection;
-    const bool other = slotLength(doc, v, 1 - d) != 0;
+    const Direction d = currentDirection(doc);
+    const bool other = slotLength(doc, v, opposite(d)) != 0;
     if (v == doc.CurrentSlot && !other)
         return false;
     previous = {doc.CurrentSlot, d};
     if (other)
-        doc.CurrentDirection = 1 - d;
+        doc.CurrentDirection = directionIndex(opposite(d));
     doc.CurrentSlot = v;
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/Direction.h"
+
 #include <QByteArray>
 
 struct CrosswordDocument;
@@ -7,9 +9,9 @@ struct CrosswordDocument;
 // The solver's typed word checked against the stored answers of the selected pair.
 struct CheckOutcome {
     bool hit = false;
-    int slot = 0;      // the solved word's number
-    int direction = 0; // and direction
-    int open = 0;      // words still open
+    int slot = 0; // the solved word's number
+    Direction direction = Direction::Across;
+    int open = 0; // words still open
     enum class Next {
         None,               // a miss, or no open word found in a whole cycle of numbers
         KeepDownSelected,   // the across word was solved; redraw the selected down word
@@ -31,7 +33,7 @@ CheckOutcome CheckSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
 // Hints while solving with answers. The selected pair's word in `direction` given away: solved
 // as a right check solves it, marked as revealed and counted. Nothing (no hit) when that word is
 // not open.
-CheckOutcome RevealSolverWord(CrosswordDocument& doc, int direction, int shownStyle);
+CheckOutcome RevealSolverWord(CrosswordDocument& doc, Direction direction, int shownStyle);
 
 // The letter of shown cell (x, y) given away: shown, marked and counted, when an open word passes
 // through a cell that shows no letter yet. A word the letter completes is solved as a right check
@@ -52,7 +54,7 @@ struct EntryOutcome {
     int open = 0;               // slots still without an entry
     bool nextFound = false;     // the first open slot from number 1 on
     int nextSlot = 0;
-    int nextDirection = 0;
+    Direction nextDirection = Direction::Across;
 };
 
 // `word` must be as long as the current slot. Checks every letter against the crossing words
@@ -65,6 +67,6 @@ EntryOutcome EnterSolverAnswer(CrosswordDocument& doc, const QByteArray& word, i
 // and direction to redraw white and the document the new selection.
 struct Selected {
     int slot = 0;
-    int direction = 0;
+    Direction direction = Direction::Across;
 };
 bool JumpToNumber(CrosswordDocument& doc, int v, Selected& previous);

@@ -13,12 +13,13 @@ unsigned char byteAt(const QByteArray& text, qsizetype i) {
 
 } // namespace
 
-PlacementOutcome PlaceAnswer(CrosswordDocument& doc, int n, int d, const QByteArray& answer,
+PlacementOutcome PlaceAnswer(CrosswordDocument& doc, int n, Direction d, const QByteArray& answer,
                              const QByteArray& clue) {
     using Kind = PlacementOutcome::Kind;
     const int length = slotLength(doc, n, d);
-    if (length < 1 || (d != 0 && d != 1))
+    if (length < 1)
         return {};
+    const int index = directionIndex(d);
     const QByteArray word = cp1251::toUpper(answer);
 
     if (word.size() == length) {
@@ -43,8 +44,8 @@ PlacementOutcome PlaceAnswer(CrosswordDocument& doc, int n, int d, const QByteAr
             doc.CellMap.set(x, y, layer::kLetter, byteAt(word, i));
             doc.CellMap.set(x, y, layer::wordLetter(d), byteAt(word, i));
         });
-        doc.SlotTexts.set(n, 0, d, clue);
-        doc.SlotTexts.set(n, 1, d, word);
+        doc.SlotTexts.set(n, 0, index, clue);
+        doc.SlotTexts.set(n, 1, index, word);
         return {Kind::Placed};
     }
 
@@ -56,46 +57,51 @@ PlacementOutcome PlaceAnswer(CrosswordDocument& doc, int n, int d, const QByteAr
             doc.CellMap.set(x, y, layer::wordLetter(d), 0);
         });
         doc.Modified = true;
-        doc.SlotTexts.set(n, 0, d, clue);
-        doc.SlotTexts.set(n, 1, d, QByteArray());
+        doc.SlotTexts.set(n, 0, index, clue);
+        doc.SlotTexts.set(n, 1, index, QByteArray());
         return {Kind::Removed};
     }
     return {};
 }
 
-bool KeepClue(CrosswordDocument& doc, int n, int d, const QByteArray& clue) {
-    if ((d != 0 && d != 1) || slotLength(doc, n, d) < 1 || clue.isEmpty() ||
-        clue == doc.SlotTexts.ref(n, 0, d))
+bool KeepClue(CrosswordDocument& doc, int n, Direction d, const QByteArray& clue) {
+    const int index = directionIndex(d);
+    if (slotLength(doc, n, d) < 1 || clue.isEmpty() || clue == doc.SlotTexts.ref(n, 0, index))
         return false;
-    doc.SlotTexts.set(n, 0, d, clue);
+    doc.SlotTexts.set(n, 0, index, clue);
     doc.Modified = true;
     return true;
 }
 
 bool CanDeleteAnswer(const CrosswordDocument& doc) {
-    const int n = doc.CurrentSlot, d = doc.CurrentDirection;
+    if (doc.CurrentDirection != 0 && doc.CurrentDirection != 1)
+        return false;
+    const int n = doc.CurrentSlot;
+    const Direction d = currentDirection(doc);
     if (doc.Mode == EditMode::ModeAuthor)
         return !answerOf(doc, n, d).isEmpty();
     if (doc.Mode == EditMode::ModeSolveNoAnswers)
-        return doc.SolvedFlags.at(n, d) == 1;
+        return doc.SolvedFlags.at(n, directionIndex(d));
     return false;
 }
 
 void DeleteAnswer(CrosswordDocument& doc) {
-    const int n = doc.CurrentSlot, d = doc.CurrentDirection;
     if (!CanDeleteAnswer(doc))
         return;
+    const int n = doc.CurrentSlot;
+    const Direction d = currentDirection(doc);
     forEachSlotCell(doc.ShownSlotTable, n, d, [&](int, int x, int y) {
         doc.CellMap.set(x, y, layer::wordLetter(d), 0);
         if (doc.CellMap.at(x, y, layer::crossingLetter(d)) == 0)
             doc.CellMap.set(x, y, layer::kLetter, 0);
     });
+    const int index = directionIndex(d);
     if (doc.Mode == EditMode::ModeAuthor) {
-        doc.SlotTexts.set(n, 0, d, QByteArray());
-        doc.SlotTexts.set(n, 1, d, QByteArray());
+        doc.SlotTexts.set(n, 0, index, QByteArray());
+        doc.SlotTexts.set(n, 1, index, QByteArray());
     } else {
-        doc.SolvedFlags.set(n, d, 0);
-        doc.SlotTexts.set(n, d, QByteArray());
+        doc.SolvedFlags.set(n, index, false);
+        doc.SlotTexts.set(n, index, QByteArray());
         --doc.SolvedCount;
     }
     doc.Modified = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/Direction.h"
+
 #include <QByteArray>
 
 struct CrosswordDocument;
@@ -24,13 +26,13 @@ struct PlacementOutcome {
 // Writes `answer` (Windows-1251, any case) into slot n in direction d of an authored crossword,
 // with `clue` as typed; an empty answer removes the stored one. Every letter is checked against
 // the crossing words before the first is written.
-PlacementOutcome PlaceAnswer(CrosswordDocument& doc, int n, int d, const QByteArray& answer,
+PlacementOutcome PlaceAnswer(CrosswordDocument& doc, int n, Direction d, const QByteArray& answer,
                              const QByteArray& clue);
 
 // Keeps `clue` as the clue of slot n in direction d of an authored crossword, whether the slot
 // has its answer yet or not (the file keeps every slot's clue). An empty clue changes nothing:
 // a clue is removed only with its answer. True when the stored clue changed.
-bool KeepClue(CrosswordDocument& doc, int n, int d, const QByteArray& clue);
+bool KeepClue(CrosswordDocument& doc, int n, Direction d, const QByteArray& clue);
 
 // Whether the delete-answer command has something to delete in the current slot.
 bool CanDeleteAnswer(const CrosswordDocument& doc);

@@ -11,22 +11,18 @@ namespace words {
 
 QByteArray prefilledPattern(const CrosswordDocument& doc) {
     const int n = doc.CurrentSlot;
-    const int d = doc.CurrentDirection;
-    if (n <= 0 || (d != 0 && d != 1))
+    if (n <= 0 || (doc.CurrentDirection != 0 && doc.CurrentDirection != 1))
         return {};
-    int x = doc.SlotTable.at(n, 0, d);
-    int y = doc.SlotTable.at(n, 1, d);
+    const Direction d = currentDirection(doc);
+    const QPoint start = slotStart(doc, n, d);
     // A damaged table must not make the walk run on past any grid.
     const int length = std::clamp(slotLength(doc, n, d), 0, gridlimits::kMaxGridSide);
     QByteArray pattern;
     pattern.reserve(length);
     for (int i = 0; i < length; ++i) {
-        const int letter = doc.CellMap.at(x, y, layer::crossingLetter(d));
+        const QPoint cell = stepInto(start, d, i);
+        const int letter = doc.CellMap.at(cell.x(), cell.y(), layer::crossingLetter(d));
         pattern.append(letter > 0 && letter <= 255 ? static_cast<char>(letter) : kUnknownLetter);
-        if (d == 0)
-            ++x;
-        else
-            ++y;
     }
     return pattern;
 }

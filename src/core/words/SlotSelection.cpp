@@ -6,8 +6,7 @@
 SlotRef nextUnanswered(const CrosswordDocument& doc) {
     for (int n = 1; n <= doc.NumberedCount; ++n)
         for (const Direction d : kDirections)
-            if (slotLength(doc, n, directionIndex(d)) > 0 &&
-                answerOf(doc, n, directionIndex(d)).isEmpty())
+            if (slotLength(doc, n, d) > 0 && answerOf(doc, n, d).isEmpty())
                 return {n, d};
     return {0, Direction::Down};
 }
@@ -15,10 +14,11 @@ SlotRef nextUnanswered(const CrosswordDocument& doc) {
 SolverPair solverPairForNumber(const CrosswordDocument& doc, int number) {
     if (number < 1 || number > doc.NumberedCount)
         return {};
-    auto open = [&](int d) {
-        return doc.SolvedFlags.at(number, d) == 0 && shownSlotLength(doc, number, d) > 0;
+    auto open = [&](Direction d) {
+        return !doc.SolvedFlags.at(number, directionIndex(d)) &&
+               shownSlotLength(doc, number, d) > 0;
     };
-    return {open(0) ? number : 0, open(1) ? number : 0};
+    return {open(Direction::Across) ? number : 0, open(Direction::Down) ? number : 0};
 }
 
 std::vector<SlotRef> selectedSlots(EditMode mode, const Selection& s) {

@@ -7,12 +7,6 @@
 
 struct CrosswordDocument;
 
-struct SlotRef {
-    int number = 0; // 0 = none
-    Direction direction = Direction::Across;
-    bool operator==(const SlotRef&) const = default;
-};
-
 // What is selected: the current slot in its direction, and the solver's down word beside the
 // across word `slot` while he solves with answers. `shown` is false once the solver without
 // answers entered his last open word: the selection stays for typing over it but is not shown

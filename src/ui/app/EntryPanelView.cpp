@@ -1,15 +1,18 @@
 #include "app/EntryPanelView.h"
 
 #include "app/AppState.h"
+#include "app/language/LanguageFile.h"
+#include "grid/SlotAccess.h"
 #include "text/CodePage.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 EntryPanelView::EntryPanelView(AppState& state, std::array<QLabel*, 2> clueLabels,
-                               QLineEdit& clueBox, QLineEdit& answerBox, QObject* parent)
+                               QLineEdit& clueBox, QLineEdit& answerBox, QLabel& wordCount,
+                               QObject* parent)
     : QObject(parent), state_(state), clueLabels_(clueLabels), clueBox_(clueBox),
-      answerBox_(answerBox) {
+      answerBox_(answerBox), wordCount_(wordCount) {
     // Clues are the author's text, never markup.
     for (QLabel* l : clueLabels_)
         l->setTextFormat(Qt::PlainText);
@@ -23,6 +26,7 @@ EntryPanelView::EntryPanelView(AppState& state, std::array<QLabel*, 2> clueLabel
     connect(&session, &CrosswordSession::cellsChanged, this, [this] {
         if (state_.doc().Mode == EditMode::ModeAuthor)
             showAuthorSlot();
+        showWordCount();
     });
     connect(&clueBox_, &QLineEdit::textChanged, this, &EntryPanelView::clueTyped);
 }
@@ -33,6 +37,17 @@ void EntryPanelView::showNewCrossword() {
     clueBox_.clear();
     answerBox_.clear();
     showSelection();
+    showWordCount();
+}
+
+void EntryPanelView::retranslate() {
+    showWordCount();
+}
+
+void EntryPanelView::showWordCount() {
+    // Where a mode has no count (a failed opening) the label keeps what it showed.
+    if (const std::optional<QByteArray> text = modeTexts(state_).wordCountLabel)
+        wordCount_.setText(cp1251::toUnicode(*text));
 }
 
 void EntryPanelView::showSelection() {
@@ -57,25 +72,25 @@ void EntryPanelView::showAuthorSlot() {
         answerBox_.clear();
         return;
     }
-    const int d = doc.CurrentDirection == 1 ? 1 : 0;
-    const QString clue = cp1251::toUnicode(doc.SlotTexts.at(n, 0, d));
-    clueLabels_[static_cast<std::size_t>(1 - d)]->clear();
-    clueLabels_[static_cast<std::size_t>(d)]->setText(clue);
+    const Direction d = currentDirection(doc);
+    const QString clue = cp1251::toUnicode(clueOf(doc, n, d));
+    labelOf(opposite(d))->clear();
+    labelOf(d)->setText(clue);
     clueBox_.setText(clue);
-    answerBox_.setText(cp1251::toUnicode(doc.SlotTexts.at(n, 1, d)));
+    answerBox_.setText(cp1251::toUnicode(answerOf(doc, n, d)));
 }
 
 void EntryPanelView::showSolverClues() {
     const CrosswordDocument& doc = state_.doc();
     if (doc.Mode != EditMode::ModeSolve)
         return;
-    const std::array<int, 2> chosen{doc.CurrentSlot, doc.CurrentDownSlot};
-    for (std::size_t d = 0; d <= 1; ++d) {
-        if (chosen[d] == 0)
-            clueLabels_[d]->clear();
+    for (const SlotRef chosen : {SlotRef{doc.CurrentSlot, Direction::Across},
+                                 SlotRef{doc.CurrentDownSlot, Direction::Down}}) {
+        if (chosen.number == 0)
+            labelOf(chosen.direction)->clear();
         else
-            clueLabels_[d]->setText(
-                cp1251::toUnicode(doc.SlotTexts.at(chosen[d], 0, static_cast<int>(d))));
+            labelOf(chosen.direction)
+                ->setText(cp1251::toUnicode(clueOf(doc, chosen.number, chosen.direction)));
     }
 }
 
@@ -87,5 +102,5 @@ void EntryPanelView::clueTyped() {
     const CrosswordDocument& doc = state_.doc();
     if (doc.Mode != EditMode::ModeAuthor)
         return;
-    clueLabels_[doc.CurrentDirection == 1 ? 1 : 0]->setText(clueBox_.text());
+    labelOf(currentDirection(doc))->setText(clueBox_.text());
 }

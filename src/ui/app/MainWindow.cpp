@@ -50,7 +50,8 @@ MainWindow::MainWindow(AppState& state, platform::Platform& platform, QWidget* p
     fileCommands_ = new FileCommands(commandContext());
     createMenus();
     createPanel(central);
-    entryPanel_ = new EntryPanelView(state_, clueLabels, *clueEdit, *answerEdit, this);
+    entryPanel_ =
+        new EntryPanelView(state_, clueLabels, *clueEdit, *answerEdit, *wordCountLabel, this);
     fillCommands_ = new FillCommands(commandContext());
     // Ahead of the grid view's redraw, which lets events run: a look-up for the crossword
     // replaced is dropped before its answer could be shown.
@@ -233,7 +234,6 @@ void MainWindow::updateControlsForMode() {
     solvingCommands_->updateEnabled();
     fillCommands_->updateEnabled();
     viewCommands_->updateEnabled();
-    entryPanel_->showSolverClues();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -264,7 +264,7 @@ void MainWindow::gridViewFocused() {
 void MainWindow::routeFocus(bool onlyIfVisible) {
     QWidget* target = nullptr;
     const EditMode mode = state_.doc().Mode;
-    if (mode == EditMode::ModeAuthor && state_.doc().NoAnswers == 0)
+    if (mode == EditMode::ModeAuthor && !state_.doc().NoAnswers)
         target = clueEdit;
     else if (mode == EditMode::ModeSolveNoAnswers || mode == EditMode::ModeSolve)
         target = answerEdit;
@@ -338,8 +338,6 @@ void MainWindow::showImportedCrossword() {
 void MainWindow::showAppliedAnswers(bool sameCrossword) {
     if (sameCrossword)
         updateControlsForMode();
-    const CrosswordDocument& doc = state_.doc();
-    showWordsOpen(doc.WordCount - doc.SolvedCount);
 }
 
 void MainWindow::showUnlockedCrossword() {

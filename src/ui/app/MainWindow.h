@@ -58,8 +58,6 @@ public:
     // asked for, since loading a font is slow and start-up shows no letters.
     int letterOffset();
     void finishGrid();
-    // Also where the menu item is disabled: the search window's tests set up states of their own.
-    void openWordSearch();
     // Takes the drawn grid as ready: analyses it (a grid without words is refused with a
     // message) and shows its slots for the author.
     void acceptDrawnGrid();
@@ -75,8 +73,6 @@ public:
     // A file named on the command line: an answers file (*.otv) as File > Open answers opens
     // it, anything else as a crossword the way Crossword > Open does.
     void openFileFromCommandLine(const QString& path);
-    // Handed back to the font dialog only: never applied to a picture, never stored.
-    bool letterFontStrikethrough = false;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +121,7 @@ private:
     bool gridPressed = false; // a mouse button went down on gridPicture
     // Word search, online lookup and help (words/MainWindowWordSearch.cpp, app/MainWindowHelp.cpp).
     QPointer<WordSearchWindow> findWord; // the open search window, if any
+    void openWordSearch();
     words::WordListCache wordListCache;
 
     // Shades the cells no word can pass through any more, while authoring, once the fill
@@ -137,7 +134,7 @@ private:
     QAction* cluesAction = nullptr; // shows or hides the list
     // A slot chosen in the list, selected as a click on the grid selects it; byKeyboard keeps
     // the focus in the list.
-    void clueChosen(int number, int direction, bool byKeyboard);
+    void clueChosen(const SlotRef& slot, bool byKeyboard);
 
     void createPanel(QWidget* central);
     void createViewport(QWidget* central);
@@ -156,7 +153,7 @@ private:
     void clearGrid();
     void showSolverSelection(int across, int down);
     // Selects a slot as a click does while writing or solving without answers.
-    void selectWordSlot(int number, int direction);
+    void selectWordSlot(const SlotRef& slot);
     // Keys on the grid picture (grid/MainWindowGridKeys.cpp): the cell cursor, Space while drawing,
     // slots picked by Enter, a letter or Tab, letters typed into the answer box.
     void connectGridKeys();
@@ -165,21 +162,20 @@ private:
     // keyboard's direction while there is one. Number 0 for none.
     SlotRef keyboardSlot() const;
     void pickSlotAtCursor(bool otherDirection);
-    void pickSlot(int number, int direction, QPoint cell);
+    void pickSlot(const SlotRef& slot, QPoint cell);
     void stepSlot(int step);
     void typeInGrid(const QString& letter);
     void eraseInGrid();
     void submitFromGrid();
     void showGridPreview();
-    int gridDirection_ = 0;  // of the solver's pair, the slot the keyboard picked
-    bool gridTyped_ = false; // the answer box holds letters typed in the grid
+    Direction gridDirection_ = Direction::Across; // of the solver's pair, the keyboard's
+    bool gridTyped_ = false;                      // the answer box holds letters typed in the grid
     void drawDigitStrips();
 
     // The entry panel's boxes and what shows after the authoring and solving commands.
     void connectWordHandlers();
     void placeTypedAnswer();
     void showPlacedAnswer();
-    void showDeletedAnswer();
     // The author's clue box takes the focus while a slot is selected.
     void focusClueBox();
     void connectFillHandlers();
@@ -189,7 +185,6 @@ private:
     void applyOwnCaptions();
     // A suggested word, placed as typed into the answer box and entered.
     void placeSuggested(const QByteArray& word);
-    void showWordsOpen(int open);
 
     // What the commands of each area need of the window.
     CommandContext commandContext();
@@ -248,5 +243,7 @@ private:
     void commitTypedClue();
     void chooseLanguage();
     void chooseCellSize();
+    // Handed back to the font dialog only: never applied to a picture, never stored.
+    bool letterFontStrikethrough = false;
     void assignShortcuts();
 };

@@ -58,9 +58,7 @@ void MainWindow::connectWordHandlers() {
 
     AuthoringCommands* authoring = authoringCommands_;
     connect(authoring, &AuthoringCommands::answerPlaced, this, &MainWindow::showPlacedAnswer);
-    connect(authoring, &AuthoringCommands::answerDeleted, this, &MainWindow::showDeletedAnswer);
     SolvingCommands* solving = solvingCommands_;
-    connect(solving, &SolvingCommands::wordsOpenChanged, this, &MainWindow::showWordsOpen);
     connect(solving, &SolvingCommands::numberChosen, this, &MainWindow::selectByNumber);
 }
 
@@ -109,15 +107,4 @@ void MainWindow::showPlacedAnswer() {
 void MainWindow::focusClueBox() {
     if (state_.doc().CurrentSlot > 0)
         clueEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::showDeletedAnswer() {
-    const CrosswordDocument& doc = state_.doc();
-    if (doc.Mode != EditMode::ModeAuthor)
-        showWordsOpen(doc.WordCount - doc.SolvedCount);
-}
-
-void MainWindow::showWordsOpen(int open) {
-    wordCountLabel->setText(
-        cp1251::toUnicode(state_.language.entry(LangEntry::Words) + seqtext::strNumber(open)));
 }

@@ -130,9 +130,9 @@ std::vector<SlotRef> ClueList::rowsOf(const CrosswordDocument& doc) {
     if (doc.Mode == EditMode::ModeEmpty || doc.Mode == EditMode::ModeDrawGrid)
         return rows;
     for (const Direction d : kDirections) {
-        rows.push_back({});
+        rows.push_back({0, d});
         for (int n = 1; n <= doc.NumberedCount; ++n)
-            if (slotLength(doc, n, directionIndex(d)) > 0)
+            if (slotLength(doc, n, d) > 0)
                 rows.push_back({n, d});
     }
     return rows;
@@ -166,10 +166,10 @@ void ClueList::rebuildAll(std::vector<SlotRef> rows) {
     // All rows in one insertion, each with its text: the view lays them out once.
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(rows_.size()));
-    int headings = 0;
     for (std::size_t r = 0; r < rows_.size(); ++r)
-        texts.push_back(rows_[r].number < 1 ? cp1251::toUnicode(state_.language.heading(headings++))
-                                            : rowLook(static_cast<int>(r)).text);
+        texts.push_back(rows_[r].number < 1
+                            ? cp1251::toUnicode(state_.language.heading(rows_[r].direction))
+                            : rowLook(static_cast<int>(r)).text);
     addItems(texts);
     const bool marks = solving(state_.doc().Mode);
     for (int r = 0; r < count(); ++r) {
@@ -193,28 +193,28 @@ void ClueList::refreshTexts() {
         showRow(r);
 }
 
-void ClueList::refreshRow(int number, int direction) {
-    showRow(rowOf({number, directionAt(direction)}));
+void ClueList::refreshRow(const SlotRef& slot) {
+    showRow(rowOf(slot));
 }
 
 ClueList::RowLook ClueList::rowLook(int r) const {
     const SlotRef slot = slotAt(r);
     const int n = slot.number;
-    const int d = directionIndex(slot.direction);
+    const Direction d = slot.direction;
     if (n < 1)
         return {};
     const CrosswordDocument& doc = state_.doc();
     QString text = QString::number(n) + QLatin1Char('.');
     if (const QByteArray clue = holdsClues(doc) ? clueOf(doc, n, d) : QByteArray(); !clue.isEmpty())
         text += QLatin1Char(' ') + cp1251::toUnicode(clue);
-    if (!(solving(doc.Mode) && doc.SolvedFlags.at(n, d) == 1))
+    if (!(solving(doc.Mode) && doc.SolvedFlags.at(n, directionIndex(d))))
         return {text, {}, {}};
     // A word a hint gave is told apart from one the solver found.
-    const QString mark = cp1251::toUnicode(
-        state_.ownText(state_.session.wordRevealed(n, d) ? OwnText::Revealed : OwnText::Solved));
-    const QString shownMark = state_.session.wordRevealed(n, d)
-                                  ? QStringLiteral(u" \u2713 (") + mark + QLatin1Char(')')
-                                  : QStringLiteral(u" \u2713");
+    const bool revealed = state_.session.wordRevealed(slot);
+    const QString mark =
+        cp1251::toUnicode(state_.ownText(revealed ? OwnText::Revealed : OwnText::Solved));
+    const QString shownMark = revealed ? QStringLiteral(u" \u2713 (") + mark + QLatin1Char(')')
+                                       : QStringLiteral(u" \u2713");
     return {text + shownMark, solvedColour(), text + QStringLiteral(", ") + mark};
 }
 
@@ -265,7 +265,7 @@ void ClueList::showSelection() {
 void ClueList::choose(QListWidgetItem* item, bool byKeyboard) {
     const SlotRef slot = item ? slotAt(row(item)) : SlotRef{};
     if (slot.number > 0)
-        emit slotChosen(slot.number, directionIndex(slot.direction), byKeyboard);
+        emit slotChosen(slot, byKeyboard);
     // What the window made of it, whatever the list's own keys or mouse did to its selection.
     showSelection();
 }

@@ -25,7 +25,7 @@ public:
 
 signals:
     // A row was clicked, or the keys moved to it (byKeyboard: the list keeps the focus).
-    void slotChosen(int number, int direction, bool byKeyboard);
+    void slotChosen(const SlotRef& slot, bool byKeyboard);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +37,7 @@ private:
     void rebuildAll(std::vector<SlotRef> rows);
     void followMode();
     void refreshTexts();
-    void refreshRow(int number, int direction);
+    void refreshRow(const SlotRef& slot);
     // What a slot's row shows: "N. clue", and for a solved one a tick, a paler colour and the
     // word "solved" in its accessible text.
     struct RowLook {

@@ -55,24 +55,24 @@ void MainWindow::applyClueCaptions() {
     // The panel's labels of changing text take their names from the language as the list.
     const Language& lang = state_.language;
     giveStableName(wordCountLabel, cp1251::toUnicode(lang.ownText(OwnText::WordCount)));
-    giveStableName(clueLabels[0], cp1251::toUnicode(lang.heading(0)));
-    giveStableName(clueLabels[1], cp1251::toUnicode(lang.heading(1)));
+    giveStableName(clueLabels[0], cp1251::toUnicode(lang.heading(Direction::Across)));
+    giveStableName(clueLabels[1], cp1251::toUnicode(lang.heading(Direction::Down)));
     giveStableName(coordinatesLabel, cp1251::toUnicode(lang.withoutColon(LangEntry::Cell)));
 }
 
-void MainWindow::clueChosen(int number, int direction, bool byKeyboard) {
+void MainWindow::clueChosen(const SlotRef& slot, bool byKeyboard) {
     const CrosswordDocument& doc = state_.doc();
     switch (doc.Mode) {
     case EditMode::ModeAuthor:
     case EditMode::ModeSolveNoAnswers:
-        selectWordSlot(number, direction);
+        selectWordSlot(slot);
         break;
     case EditMode::ModeSolve: {
         // The word and the unsolved one crossing its first cell, as a click there selects
         // them; a solved word is no longer selected.
-        if (doc.SolvedFlags.at(number, direction) == 1)
+        if (doc.SolvedFlags.at(slot.number, directionIndex(slot.direction)))
             return;
-        const QPoint start = state_.session.slotStart({number, directionAt(direction)});
+        const QPoint start = state_.session.slotStart(slot);
         state_.session.selectPairAt(start.x(), start.y());
         break;
     }

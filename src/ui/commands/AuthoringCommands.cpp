@@ -84,8 +84,5 @@ void AuthoringCommands::deleteAnswer() {
     if (context_.message(question, platform::Icon::Warning, platform::Buttons::YesNo,
                          platform::Answer::Yes) != platform::Answer::Yes)
         return;
-    const CrosswordDocument& doc = context_.state.doc();
-    const int d = doc.CurrentDirection;
     session.deleteAnswer();
-    emit answerDeleted(d);
 }

@@ -37,8 +37,6 @@ signals:
     // The word went into the slot, or its answer was removed; the session moved on to the next
     // word without an answer.
     void answerPlaced();
-    // The answer of the current slot, in direction, is gone.
-    void answerDeleted(int direction);
 
 private:
     CommandContext context_;

@@ -301,7 +301,7 @@ void FileCommands::saveDocument(bool askForName) {
     case EditMode::ModeAuthorNoAnswers:
         // A crossword with answers is not saved without its title, author and password; an
         // imported one comes without a password.
-        if (doc.NoAnswers == 0 && lacksProperties(doc)) {
+        if (!doc.NoAnswers && lacksProperties(doc)) {
             editProperties();
             if (lacksProperties(doc))
                 return;

@@ -3,6 +3,7 @@
 
 #include "app/ModeTable.h"
 #include "fill/FillProblem.h"
+#include "grid/SlotAccess.h"
 #include "text/CodePage.h"
 #include "text/Mnemonics.h"
 #include "words/FillProgressDialog.h"
@@ -75,7 +76,7 @@ void FillCommands::updateEnabled() {
 }
 
 QByteArray FillCommands::slotName(const SlotRef& slot) const {
-    return context_.state.language.slotName(slot.number, directionIndex(slot.direction));
+    return context_.state.language.slotName(slot.number, slot.direction);
 }
 
 void FillCommands::fill(bool again) {
@@ -133,7 +134,7 @@ void FillCommands::fill(bool again) {
     std::vector<QByteArray> words;
     for (std::size_t k = 0; k < dp.refs.size() && k < result.words.size(); ++k) {
         const SlotRef& ref = dp.refs[k];
-        if (doc.SlotTexts.at(ref.number, 1, directionIndex(ref.direction)).isEmpty() ||
+        if (answerOf(doc, ref).isEmpty() ||
             std::find(reopened.begin(), reopened.end(), ref) != reopened.end()) {
             refs.push_back(ref);
             words.push_back(result.words[k]);

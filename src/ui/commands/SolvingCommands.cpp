@@ -6,6 +6,7 @@
 #include "app/language/LanguageFile.h"
 #include "grid/GridView.h"
 #include "grid/ShownGrid.h"
+#include "grid/SlotAccess.h"
 #include "solve/Solving.h"
 #include "text/CodePage.h"
 #include "text/SequentialText.h"
@@ -64,8 +65,9 @@ void SolvingCommands::revealLetter() {
     std::optional<QPoint> cell;
     if (onPair && doc.CellMap.at(cursor.x(), cursor.y(), layer::kLetter) == 0)
         cell = cursor;
-    for (int d = 0; d <= 1 && !cell; ++d)
-        cell = session.nextHiddenCell(d);
+    for (const Direction d : kDirections)
+        if (!cell)
+            cell = session.nextHiddenCell(d);
     if (!cell)
         return;
     const HintOutcome out = session.revealLetter(cell->x(), cell->y());
@@ -75,7 +77,7 @@ void SolvingCommands::revealLetter() {
 
 void SolvingCommands::revealWord() {
     CrosswordSession& session = context_.state.session;
-    for (int d = 0; d <= 1; ++d) {
+    for (const Direction d : kDirections) {
         const HintOutcome out = session.revealWord(d);
         if (out.revealed) {
             followSolved(out.word);
@@ -88,7 +90,6 @@ void SolvingCommands::followSolved(const CheckOutcome& out) {
     if (!out.hit)
         return;
     answerBox_.clear();
-    emit wordsOpenChanged(out.open);
     if (out.next == CheckOutcome::Next::Solved)
         context_.reportSolved();
 }
@@ -102,7 +103,8 @@ void SolvingCommands::enterInAnswerBox() {
     switch (doc.Mode) {
     case EditMode::ModeSolveNoAnswers:
         if (v == 0) {
-            if (text.size() == doc.SlotTable.at(doc.CurrentSlot, 2, doc.CurrentDirection))
+            if (doc.CurrentDirection >= 0 && doc.CurrentDirection <= 1 &&
+                text.size() == slotLength(doc, doc.CurrentSlot, currentDirection(doc)))
                 enterTypedAnswer(text);
         } else if (v >= 1 && v <= doc.NumberedCount) {
             jumpToTypedNumber(v);
@@ -145,7 +147,6 @@ void SolvingCommands::enterTypedAnswer(const QByteArray& word) {
     if (!out.entered)
         return;
     answerBox_.clear();
-    emit wordsOpenChanged(out.open);
     // Else the session selected the next open slot.
     if (out.open == 0)
         context_.reportSolved();

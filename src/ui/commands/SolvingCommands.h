@@ -40,8 +40,6 @@ public:
     void jumpToTypedNumber(int v);
 
 signals:
-    // A word was solved or entered; `open` words are left.
-    void wordsOpenChanged(int open);
     // The solver typed the number of the slots to select.
     void numberChosen(int number);
 

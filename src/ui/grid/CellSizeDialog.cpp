@@ -201,7 +201,6 @@ void CellSizeDialog::done(int result) {
         // A font chosen here counts only with OK: take back the font of the start and the
         // colour the grid carries (its letters' size follows the cells, not the font).
         Settings& s = state_.settings;
-        const PictureBox& pole = grid_;
         const QFont& font = fontAtStart_;
         s.LetterFontName = cp1251::fromUnicode(font.family());
         if (font.pointSizeF() > 0)
@@ -209,7 +208,7 @@ void CellSizeDialog::done(int result) {
         s.LetterFontBold = font.bold();
         s.LetterFontItalic = font.italic();
         s.LetterFontUnderline = font.underline();
-        s.LetterColor = letterfont::rgbOf(pole.foreColor());
+        s.LetterColor = letterfont::rgbOf(grid_.foreColor());
         strikethrough_ = strikethroughAtStart_;
         // The export picture follows, or it would draw in the font just cancelled.
         emit letterFontChanged();

@@ -282,7 +282,7 @@ void GridView::redrawGrid() {
     paintAllSlots();
     const CrosswordSession& session = state_.session;
     for (const SlotRef& slot : selectedSlots(session.mode(), session.selection()))
-        paintSlot(slot.number, directionIndex(slot.direction), CellLook::Selected, true);
+        paintSlot(slot.number, slot.direction, CellLook::Selected, true);
 }
 
 void GridView::showPictureSettings() {
@@ -346,21 +346,20 @@ void GridView::showSelection(const Selection& before, const Selection& after) {
     for (const SlotRef& slot : was)
         if (std::find(now.begin(), now.end(), slot) == now.end()) {
             endPreviewOf(slot);
-            paintSlot(slot.number, directionIndex(slot.direction), std::nullopt, false);
+            paintSlot(slot.number, slot.direction, std::nullopt, false);
         }
     for (const SlotRef& slot : now) {
         endPreviewOf(slot);
-        paintSlot(slot.number, directionIndex(slot.direction), std::nullopt, true);
+        paintSlot(slot.number, slot.direction, std::nullopt, true);
     }
     // The keyboard's cursor follows a selection that moved away from it (the next word after
     // one was placed), so that typing goes on where the selection is.
     const CrosswordDocument& doc = state_.doc();
     const auto holdsCursor = [&](const SlotRef& s) {
-        return shownSlotHolds(doc, s.number, directionIndex(s.direction), cursor_.x(), cursor_.y());
+        return shownSlotHolds(doc, s.number, s.direction, cursor_.x(), cursor_.y());
     };
     if (!now.empty() && std::none_of(now.begin(), now.end(), holdsCursor)) {
-        const QPoint first =
-            shownSlotStart(doc, now.front().number, directionIndex(now.front().direction));
+        const QPoint first = shownSlotStart(doc, now.front());
         setCursorCell(first.x(), first.y());
     }
 }
@@ -462,7 +461,7 @@ CellLook GridView::lookAt(int cx, int cy) const {
     const CrosswordSession& session = state_.session;
     const CrosswordDocument& doc = state_.doc();
     for (const SlotRef& slot : selectedSlots(session.mode(), session.selection()))
-        if (shownSlotHolds(doc, slot.number, directionIndex(slot.direction), cx, cy))
+        if (shownSlotHolds(doc, slot.number, slot.direction, cx, cy))
             return CellLook::Selected;
     return CellLook::Plain;
 }
@@ -484,14 +483,16 @@ CellLook GridView::withHintMark(int cx, int cy, CellLook look) const {
         return look;
     // A solved word leaves the cell map: found from the numbers along the cell's row and
     // column, at either end of a word as the style reads it.
-    for (int d = 0; d <= 1; ++d)
-        for (int k = 0, end = d == 0 ? doc.GridWidth : doc.GridHeight; k < end; ++k) {
-            const int x = d == 0 ? k : cx;
-            const int y = d == 0 ? cy : k;
+    for (const Direction d : kDirections) {
+        const bool across = d == Direction::Across;
+        for (int k = 0, end = across ? doc.GridWidth : doc.GridHeight; k < end; ++k) {
+            const int x = across ? k : cx;
+            const int y = across ? cy : k;
             const int n = doc.CellMap.at(x, y, layer::kNumber);
-            if (n > 0 && session.wordRevealed(n, d) && shownSlotHolds(doc, n, d, cx, cy))
+            if (n > 0 && session.wordRevealed({n, d}) && shownSlotHolds(doc, n, d, cx, cy))
                 return CellLook::Revealed;
         }
+    }
     return look;
 }
 
@@ -507,24 +508,26 @@ void GridView::paintSlotCell(const CellPainter& painter, int c, int r, CellLook 
     painter.slotCell(*gridPicture_, c, r, look, doc.CellMap.at(c, r, layer::kNumber), letter, 0);
 }
 
-void GridView::drawSlot(int number, int direction, CellLook look) {
-    endPreviewOf({number, directionAt(direction)});
+void GridView::drawSlot(int number, Direction direction, CellLook look) {
+    endPreviewOf({number, direction});
     paintSlot(number, direction, look, look == CellLook::Selected);
 }
 
 void GridView::previewSlot(const SlotRef& slot, const QString& letters) {
     preview_ = {slot.number, slot.direction, letters};
-    paintSlot(slot.number, directionIndex(slot.direction), CellLook::Selected, true);
+    paintSlot(slot.number, slot.direction, CellLook::Selected, true);
     announceCursor(gridPicture_, true);
 }
 
-void GridView::paintSlot(int number, int direction, std::optional<CellLook> look, bool highlight) {
-    if (number < 1 || (direction != 0 && direction != 1))
+void GridView::paintSlot(int number, Direction direction, std::optional<CellLook> look,
+                         bool highlight) {
+    if (number < 1)
         return;
     const CrosswordDocument& doc = state_.doc();
     const FieldGeometry geometry = fieldGeometry();
-    int c = doc.ShownSlotTable.at(number, 0, direction);
-    int r = doc.ShownSlotTable.at(number, 1, direction);
+    const QPoint start = shownSlotStart(doc, number, direction);
+    int c = start.x();
+    int r = start.y();
     const int len = shownSlotLength(doc, number, direction);
     if (highlight) {
         const QPoint first = geometry.square(c, r).topLeft();
@@ -537,7 +540,7 @@ void GridView::paintSlot(int number, int direction, std::optional<CellLook> look
     for (int k = 0; k < len; ++k) {
         last = geometry.square(c, r);
         paintSlotCell(painter, c, r, look ? *look : lookAt(c, r));
-        if (direction == 0)
+        if (direction == Direction::Across)
             ++c;
         else
             ++r;
@@ -552,14 +555,14 @@ void GridView::paintSlot(int number, int direction, std::optional<CellLook> look
 
 QChar GridView::previewLetter(int cx, int cy) const {
     const int n = preview_.number;
-    const int d = directionIndex(preview_.direction);
+    const Direction d = preview_.direction;
     if (n < 1)
         return {};
     const CrosswordDocument& doc = state_.doc();
     if (!shownSlotHolds(doc, n, d, cx, cy))
         return {};
     const QPoint start = shownSlotStart(doc, n, d);
-    const int k = d == 0 ? cx - start.x() : cy - start.y();
+    const int k = d == Direction::Across ? cx - start.x() : cy - start.y();
     return k < preview_.letters.size() ? preview_.letters.at(k) : QChar();
 }
 

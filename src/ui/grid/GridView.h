@@ -78,7 +78,7 @@ public:
     bool isDead(int cx, int cy) const;
     // One slot in a look whatever the selection; a selected one is scrolled into view. It
     // shows the document's letters again where a preview showed others.
-    void drawSlot(int number, int direction, CellLook look);
+    void drawSlot(int number, Direction direction, CellLook look);
     // Letters typed for a slot, shown in its first cells (selected) before they are placed;
     // the slot's other cells show the document's letters.
     void previewSlot(const SlotRef& slot, const QString& letters);
@@ -134,7 +134,7 @@ private:
     void paintSlotCell(const CellPainter& painter, int c, int r, CellLook look);
     void scrollSlotIntoView(int left, int top, int right, int bottom, bool afterDrawing);
     // The slot's cells in `look`, or each in its own look now; `highlight` scrolls it into view.
-    void paintSlot(int number, int direction, std::optional<CellLook> look, bool highlight);
+    void paintSlot(int number, Direction direction, std::optional<CellLook> look, bool highlight);
     // A slot drawn again shows the document's letters, not those typed for it.
     void endPreviewOf(const SlotRef& slot);
     void showCursor();

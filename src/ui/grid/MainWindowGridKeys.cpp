@@ -14,16 +14,15 @@
 namespace {
 
 QPoint firstCell(const CrosswordDocument& doc, SlotRef s) {
-    return shownSlotStart(doc, s.number, directionIndex(s.direction));
+    return shownSlotStart(doc, s);
 }
 
-int slotLength(const CrosswordDocument& doc, SlotRef s) {
-    return s.number > 0 ? shownSlotLength(doc, s.number, directionIndex(s.direction)) : 0;
+int lengthOf(const CrosswordDocument& doc, SlotRef s) {
+    return s.number > 0 ? shownSlotLength(doc, s) : 0;
 }
 
 bool slotHolds(const CrosswordDocument& doc, SlotRef s, QPoint cell) {
-    return s.number >= 1 &&
-           shownSlotHolds(doc, s.number, directionIndex(s.direction), cell.x(), cell.y());
+    return s.number >= 1 && shownSlotHolds(doc, s.number, s.direction, cell.x(), cell.y());
 }
 
 // The author's answer, or the word the solver entered into a crossword without answers.
@@ -31,9 +30,9 @@ bool holdsPlacedWord(const CrosswordDocument& doc, SlotRef s) {
     if (s.number < 1)
         return false;
     if (doc.Mode == EditMode::ModeAuthor)
-        return !answerOf(doc, s.number, directionIndex(s.direction)).isEmpty();
+        return !answerOf(doc, s).isEmpty();
     return doc.Mode == EditMode::ModeSolveNoAnswers &&
-           doc.SolvedFlags.at(s.number, directionIndex(s.direction)) == 1;
+           doc.SolvedFlags.at(s.number, directionIndex(s.direction));
 }
 
 bool entersWords(EditMode mode) {
@@ -46,8 +45,8 @@ std::vector<SlotRef> tabOrder(const CrosswordDocument& doc) {
     std::vector<SlotRef> order;
     for (const Direction d : kDirections)
         for (int n = 1; n <= doc.NumberedCount; ++n)
-            if (shownSlotLength(doc, n, directionIndex(d)) > 0 &&
-                (doc.Mode != EditMode::ModeSolve || doc.SolvedFlags.at(n, directionIndex(d)) == 0))
+            if (shownSlotLength(doc, n, d) > 0 &&
+                (doc.Mode != EditMode::ModeSolve || !doc.SolvedFlags.at(n, directionIndex(d))))
                 order.push_back({n, d});
     return order;
 }
@@ -114,7 +113,7 @@ SlotRef MainWindow::keyboardSlot() const {
         return {doc.CurrentSlot, directionAt(doc.CurrentDirection)};
     const SlotRef across{doc.CurrentSlot, Direction::Across};
     const SlotRef down{doc.CurrentDownSlot, Direction::Down};
-    if (gridDirection_ == 1)
+    if (gridDirection_ == Direction::Down)
         return down.number > 0 ? down : across;
     return across.number > 0 ? across : down;
 }
@@ -122,27 +121,30 @@ SlotRef MainWindow::keyboardSlot() const {
 void MainWindow::pickSlotAtCursor(bool otherDirection) {
     const CrosswordDocument& doc = state_.doc();
     const QPoint c = gridView_->cursorCell();
-    const int across = doc.CellMap.at(c.x(), c.y(), 0);
-    const int down = doc.CellMap.at(c.x(), c.y(), 1);
-    if (across + down == 0)
+    const auto through = [&](Direction d) {
+        return SlotRef{doc.CellMap.at(c.x(), c.y(), layer::slotNumber(d)), d};
+    };
+    const SlotRef across = through(Direction::Across);
+    const SlotRef down = through(Direction::Down);
+    if (across.number + down.number == 0)
         return;
-    int d = across > 0 ? 0 : 1;
+    SlotRef picked = across.number > 0 ? across : down;
     if (otherDirection) {
-        d = keyboardSlot().direction == Direction::Across ? 1 : 0;
-        if ((d == 0 ? across : down) == 0)
-            d = 1 - d;
+        picked = through(opposite(keyboardSlot().direction));
+        if (picked.number == 0)
+            picked = through(opposite(picked.direction));
     }
-    pickSlot(d == 0 ? across : down, d, c);
+    pickSlot(picked, c);
 }
 
-void MainWindow::pickSlot(int number, int direction, QPoint cell) {
+void MainWindow::pickSlot(const SlotRef& slot, QPoint cell) {
     const CrosswordDocument& doc = state_.doc();
     gridTyped_ = false;
     if (doc.Mode == EditMode::ModeSolve) {
-        gridDirection_ = direction;
+        gridDirection_ = slot.direction;
         state_.session.selectPairAt(cell.x(), cell.y());
     } else {
-        selectWordSlot(number, direction);
+        selectWordSlot(slot);
     }
     // The author's clue box takes the focus from a click; the keyboard keeps it.
     gridView_->focusGrid();
@@ -159,7 +161,7 @@ void MainWindow::stepSlot(int step) {
     const SlotRef s = order[static_cast<std::size_t>(next)];
     const QPoint first = firstCell(doc, s);
     gridView_->setCursorCell(first.x(), first.y());
-    pickSlot(s.number, directionIndex(s.direction), first);
+    pickSlot(s, first);
 }
 
 void MainWindow::typeInGrid(const QString& letter) {
@@ -181,7 +183,7 @@ void MainWindow::typeInGrid(const QString& letter) {
         answerEdit->clear();
         gridTyped_ = true;
     }
-    if (answerEdit->text().size() >= slotLength(doc, keyboardSlot()))
+    if (answerEdit->text().size() >= lengthOf(doc, keyboardSlot()))
         return;
     answerEdit->setText(answerEdit->text() + letter);
     showGridPreview();
@@ -223,8 +225,7 @@ void MainWindow::showGridPreview() {
     const QString letters = answerEdit->text().toUpper();
     gridView_->previewSlot(s, letters);
     // The cursor waits where the next letter goes.
-    const int k = std::min(static_cast<int>(letters.size()), std::max(slotLength(doc, s) - 1, 0));
-    const QPoint first = firstCell(doc, s);
-    gridView_->setCursorCell(first.x() + (s.direction == Direction::Across ? k : 0),
-                             first.y() + (s.direction == Direction::Down ? k : 0));
+    const int k = std::min(static_cast<int>(letters.size()), std::max(lengthOf(doc, s) - 1, 0));
+    const QPoint cursor = stepInto(firstCell(doc, s), s.direction, k);
+    gridView_->setCursorCell(cursor.x(), cursor.y());
 }

@@ -66,11 +66,11 @@ void MainWindow::handleGridClick(int x, int y) {
     case EditMode::ModeAuthor:
     case EditMode::ModeSolveNoAnswers: {
         if (const std::optional<SlotRef> slot = session.slotAtCell(cx, cy))
-            selectWordSlot(slot->number, directionIndex(slot->direction));
+            selectWordSlot(*slot);
         break;
     }
     case EditMode::ModeSolve:
-        gridDirection_ = 0;
+        gridDirection_ = Direction::Across;
         session.selectPairAt(cx, cy);
         break;
     default:
@@ -78,9 +78,9 @@ void MainWindow::handleGridClick(int x, int y) {
     }
 }
 
-void MainWindow::selectWordSlot(int number, int direction) {
+void MainWindow::selectWordSlot(const SlotRef& slot) {
     commitTypedClue();
-    state_.session.selectSlot({number, directionAt(direction)});
+    state_.session.selectSlot(slot);
     if (state_.doc().Mode == EditMode::ModeAuthor)
         focusClueBox();
 }

@@ -26,9 +26,7 @@ void MainWindow::acceptDrawnGrid() {
         return;
     }
     const CrosswordDocument& doc = state_.doc();
-    wordCountLabel->setText(
-        cp1251::toUnicode(lang.entry(LangEntry::Words) + seqtext::strNumber(doc.WordCount)));
-    if (doc.NoAnswers == 1) {
+    if (doc.NoAnswers) {
         setCaptionBytes(lang.caption(LangEntry::CrosswordMenu) + ": \"" + doc.CrosswordTitle +
                         "\" (" + lang.entry(LangEntry::NoAnswers) + ')');
     } else {

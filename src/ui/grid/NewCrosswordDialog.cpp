@@ -120,6 +120,6 @@ void NewCrosswordDialog::confirm() {
         return;
     }
     s.session.newGrid(*w, *h, cp1251::fromUnicode(titleEdit->text()),
-                      withoutAnswersCheck->isChecked() ? 1 : 0);
+                      withoutAnswersCheck->isChecked());
     accept();
 }

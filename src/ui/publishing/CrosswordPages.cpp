@@ -318,7 +318,7 @@ PrintedPages paintCrossword(QPagedPaintDevice& device, const CrosswordDocument& 
     gridAndList(gridPicture(doc, false), top,
                 ColumnList(page, family, 2, headings, texts, numbers));
     // A crossword without answers has none to show: no empty answers page.
-    if (job.answersPage && doc.NoAnswers == 0) {
+    if (job.answersPage && !doc.NoAnswers) {
         page.next();
         const qreal answersTop =
             centred(page, job.texts.answers, textFont(family, kTitlePt, true), 0) + page.mm(5);

@@ -125,8 +125,8 @@ publish::PrintJob printJob(const CrosswordDocument& doc, const Language& lang,
     job.texts.title = cp1251::toUnicode(doc.CrosswordTitle);
     job.texts.author = cp1251::toUnicode(doc.CrosswordAuthor);
     // A printed list's heading needs no colon.
-    job.texts.across = cp1251::toUnicode(lang.heading(0)).trimmed();
-    job.texts.down = cp1251::toUnicode(lang.heading(1)).trimmed();
+    job.texts.across = cp1251::toUnicode(lang.heading(Direction::Across)).trimmed();
+    job.texts.down = cp1251::toUnicode(lang.heading(Direction::Down)).trimmed();
     job.texts.answers = cp1251::toUnicode(lang.ownText(OwnText::AnswersHeading));
     job.look = publish::vectorLook(settings, letterOffset);
     job.answersPage = answersPage;

@@ -132,6 +132,10 @@ bool WordSearchWindow::patternEditKey(QEvent* event) {
         }
         return false;
     }
+    if (isEnterKey(key->key())) {
+        wordEnterDown_ = true;
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Escape:
         close();
@@ -148,10 +152,6 @@ bool WordSearchWindow::patternEditKey(QEvent* event) {
             wordList->setCurrentRow(row - 1);
         return true;
     }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        wordEnterDown_ = true;
-        return true;
     default:
         break;
     }

@@ -461,7 +461,7 @@ TEST_F(Session, TypingWordsIntoACrosswordWithoutAnswers) {
               QStringList({QStringLiteral("cells 0,0 3x1"), QStringLiteral("selection"),
                            QStringLiteral("modified 1")}));
     EXPECT_EQ(doc().CurrentSlot, out.nextSlot);
-    EXPECT_EQ(doc().CurrentDirection, out.nextDirection);
+    EXPECT_EQ(doc().CurrentDirection, directionIndex(out.nextDirection));
 
     // A typed number selects that slot; the same one again changes nothing.
     const std::optional<Selected> previous = session.jumpToNumber(3);

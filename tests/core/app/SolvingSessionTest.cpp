@@ -91,7 +91,7 @@ TEST_F(SolvingSession, AnIpuzWithItsSolutionIsSolvedAsACrosswordFileWithAnswers)
     EXPECT_EQ(shownLetterCount(), 0);
     const CheckOutcome hit = session.checkAnswer(cp(u"тик"));
     ASSERT_TRUE(hit.hit);
-    EXPECT_EQ(hit.direction, 1);
+    EXPECT_EQ(hit.direction, Direction::Down);
     EXPECT_EQ(letters(1, 1), cp(u"ТИК"));
     for (const auto& [across, down, word] :
          {std::tuple(1, 0, u"ТОК"), std::tuple(0, 2, u"КОТ"), std::tuple(3, 0, u"КОТ")}) {
@@ -168,7 +168,7 @@ TEST_F(SolvingSession, HintsRevealALetterOrAWordEachCountedAndMarked) {
         EXPECT_FALSE(session.revealLetter(p.x(), p.y()).revealed) << p.x() << "," << p.y();
     EXPECT_TRUE(take().isEmpty());
 
-    ASSERT_EQ(session.nextHiddenCell(0), QPoint(0, 0));
+    ASSERT_EQ(session.nextHiddenCell(Direction::Across), QPoint(0, 0));
     const HintOutcome letter = session.revealLetter(1, 0);
     ASSERT_TRUE(letter.revealed);
     EXPECT_FALSE(letter.word.hit);
@@ -182,19 +182,19 @@ TEST_F(SolvingSession, HintsRevealALetterOrAWordEachCountedAndMarked) {
     EXPECT_EQ(doc().Aids.LettersRevealed, 1);
 
     // The whole word: solved as a right check solves it, and marked.
-    const HintOutcome word = session.revealWord(0);
+    const HintOutcome word = session.revealWord(Direction::Across);
     ASSERT_TRUE(word.revealed);
     EXPECT_EQ(word.word.slot, 1);
-    EXPECT_EQ(word.word.direction, 0);
+    EXPECT_EQ(word.word.direction, Direction::Across);
     EXPECT_EQ(word.word.next, CheckOutcome::Next::KeepDownSelected);
     EXPECT_EQ(take(), QStringList({QStringLiteral("cells 0,0 3x1"), QStringLiteral("hints")}));
     EXPECT_EQ(letters(1, 0), cp(u"КОТ"));
-    EXPECT_TRUE(session.wordRevealed(1, 0));
-    EXPECT_FALSE(session.wordRevealed(1, 1));
+    EXPECT_TRUE(session.wordRevealed({1, Direction::Across}));
+    EXPECT_FALSE(session.wordRevealed({1, Direction::Down}));
     EXPECT_EQ(doc().SolvedCount, 1);
     EXPECT_EQ(doc().Aids.WordsRevealed, 1);
     EXPECT_EQ(doc().CurrentSlot, 0) << "out of the pair, as after a right check";
-    EXPECT_FALSE(session.revealWord(0).revealed) << "no across word selected";
+    EXPECT_FALSE(session.revealWord(Direction::Across).revealed) << "no across word selected";
 
     // Letters that complete a word solve it, unmarked as a word given away.
     EXPECT_TRUE(session.revealLetter(2, 1).revealed);
@@ -202,12 +202,12 @@ TEST_F(SolvingSession, HintsRevealALetterOrAWordEachCountedAndMarked) {
     ASSERT_TRUE(last.revealed);
     ASSERT_TRUE(last.word.hit);
     EXPECT_EQ(last.word.slot, 2);
-    EXPECT_EQ(last.word.direction, 1);
+    EXPECT_EQ(last.word.direction, Direction::Down);
     EXPECT_EQ(take(), QStringList({QStringLiteral("cells 2,1 1x1"), QStringLiteral("hints"),
                                    QStringLiteral("cells 2,2 1x1"), QStringLiteral("cells 2,0 1x3"),
                                    QStringLiteral("hints")}));
     EXPECT_EQ(doc().SolvedFlags.at(2, 1), 1);
-    EXPECT_FALSE(session.wordRevealed(2, 1));
+    EXPECT_FALSE(session.wordRevealed({2, Direction::Down}));
     EXPECT_EQ(doc().Aids.LettersRevealed, 3);
     EXPECT_EQ(doc().CurrentDownSlot, 1) << "the pair stays while it has a word";
 
@@ -226,7 +226,7 @@ TEST_F(SolvingSession, HintsRevealALetterOrAWordEachCountedAndMarked) {
     EXPECT_FALSE(session.cellRevealed(1, 0));
     // Turned, 3 across reads from its shown end: its first hidden letter is (2, 0)'s "Т".
     session.selectPair(3, 0);
-    ASSERT_EQ(session.nextHiddenCell(0), QPoint(2, 0));
+    ASSERT_EQ(session.nextHiddenCell(Direction::Across), QPoint(2, 0));
     ASSERT_TRUE(session.revealLetter(2, 0).revealed);
     EXPECT_EQ(doc().CellMap.at(2, 0, layer::kLetter), static_cast<unsigned char>(cp(u"Т")[0]));
     EXPECT_EQ(doc().Aids.RevealedCells.at(0, 2), 1) << "kept in the classic orientation";
@@ -240,9 +240,9 @@ TEST_F(SolvingSession, NoHintWithoutAnswers) {
     ASSERT_EQ(WriteCrosswordFile(path, written), FileStatus::Ok);
     ASSERT_TRUE(session.openFile(path).ok());
     ASSERT_EQ(session.mode(), EditMode::ModeSolveNoAnswers);
-    EXPECT_FALSE(session.revealWord(0).revealed);
+    EXPECT_FALSE(session.revealWord(Direction::Across).revealed);
     EXPECT_FALSE(session.revealLetter(0, 0).revealed);
-    EXPECT_FALSE(session.nextHiddenCell(0));
+    EXPECT_FALSE(session.nextHiddenCell(Direction::Across));
     EXPECT_TRUE(session.solvingTimeRuns());
 }
 
@@ -260,7 +260,7 @@ TEST_F(SolvingSession, TheTimeRunsWhileSolvingAndIsKeptWithTheAnswers) {
     EXPECT_EQ(session.solvingTimeMs(), 7'400);
 
     ASSERT_TRUE(session.checkAnswer(cp(u"КОТ")).hit);
-    ASSERT_TRUE(session.revealWord(1).revealed);
+    ASSERT_TRUE(session.revealWord(Direction::Down).revealed);
     ASSERT_TRUE(session.revealLetter(1, 2).revealed);
     const QString answers = dir.filePath(QStringLiteral("house.otv"));
     ASSERT_EQ(session.saveAnswers(answers), FileStatus::Ok);
@@ -286,8 +286,8 @@ TEST_F(SolvingSession, TheTimeRunsWhileSolvingAndIsKeptWithTheAnswers) {
     EXPECT_EQ(letters(1, 0), cp(u"КОТ"));
     EXPECT_EQ(letters(1, 1), cp(u"КИТ"));
     EXPECT_EQ(letters(3, 0), cp(u"ТО."));
-    EXPECT_TRUE(session.wordRevealed(1, 1));
-    EXPECT_FALSE(session.wordRevealed(1, 0));
+    EXPECT_TRUE(session.wordRevealed({1, Direction::Down}));
+    EXPECT_FALSE(session.wordRevealed({1, Direction::Across}));
     EXPECT_TRUE(session.cellRevealed(1, 2));
     EXPECT_EQ(session.solvingTimeMs(), 7'000);
     EXPECT_TRUE(session.solvingTimeRuns());
@@ -329,7 +329,7 @@ TEST_F(SolvingSession, APauseBeforeSolvingHoldsAndAFileOfAWholeSolutionStandsSti
     EXPECT_EQ(session.solvingTimeMs(), 2'000);
 
     for (const auto& [across, down] : {std::pair(1, 1), std::pair(3, 2)})
-        for (int d = 0; d <= 1; ++d) {
+        for (const Direction d : kDirections) {
             session.selectPair(across, down);
             ASSERT_TRUE(session.revealWord(d).revealed);
         }

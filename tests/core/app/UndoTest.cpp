@@ -26,7 +26,7 @@ struct State {
     QByteArray file;
     Table<int> cells;
     Table<QByteArray> texts;
-    Table<int> solved;
+    Table<bool> solved;
     int solvedCount = 0;
     int slot = 0, direction = 0, down = 0;
     bool operator==(const State&) const = default;

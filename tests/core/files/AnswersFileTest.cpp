@@ -174,7 +174,7 @@ TEST(AnswersFile, DamagedFilesAreReadSafely) {
     content.Records = {{0, 0, {}}, {4, 0, {}},  {-1, 1, {}}, {1, 2, {}},
                        {2, 0, {}}, {1, -1, {}}, {2, 1, {}}};
     ASSERT_EQ(ApplyAnswers(content, QStringLiteral("x.otv"), doc), FileStatus::Ok);
-    Table<int> expected = Table<int>::withBounds(3, 1);
+    Table<bool> expected = Table<bool>::withBounds(3, 1);
     expected.set(2, 1, 1);
     EXPECT_EQ(doc.SolvedFlags, expected);
     EXPECT_EQ(doc.SolvedCount, 1);
@@ -284,9 +284,9 @@ CrosswordDocument withAids() {
     CrosswordDocument doc = solving(true);
     solve(doc, 1, 0);
     solve(doc, 3, 0);
-    doc.Aids.RevealedWords = Table<int>::withBounds(3, 1);
+    doc.Aids.RevealedWords = Table<bool>::withBounds(3, 1);
     doc.Aids.RevealedWords.set(3, 0, 1);
-    doc.Aids.RevealedCells = Table<int>::withBounds(4, 3);
+    doc.Aids.RevealedCells = Table<bool>::withBounds(4, 3);
     doc.Aids.RevealedCells.set(2, 1, 1);
     doc.Aids.LettersRevealed = 3;
     doc.Aids.WordsRevealed = 1;
@@ -473,10 +473,10 @@ TEST(AnswersFile, DamagedAdditionsAreLeftOutOrKeptWithinBounds) {
                  [](QIODevice& d) { return ReadAnswersAdditions(d, "T"); });
     CrosswordDocument doc = solving(true);
     ASSERT_EQ(ApplyAnswers(content, QStringLiteral("x.otv"), doc), FileStatus::Ok);
-    Table<int> words = Table<int>::withBounds(3, 1);
+    Table<bool> words = Table<bool>::withBounds(3, 1);
     words.set(3, 0, 1);
     EXPECT_EQ(doc.Aids.RevealedWords, words);
-    Table<int> cells = Table<int>::withBounds(4, 3);
+    Table<bool> cells = Table<bool>::withBounds(4, 3);
     cells.set(0, 0, 1);
     cells.set(3, 2, 1);
     EXPECT_EQ(doc.Aids.RevealedCells, cells);

@@ -86,7 +86,7 @@ TEST(CrosswordFile, RoundTripWithAnswers) {
     EXPECT_EQ(read.Mode, EditMode::ModeSolve);
     EXPECT_FALSE(read.Modified);
     EXPECT_EQ(read.SolvedCount, 0);
-    EXPECT_EQ(read.SolvedFlags, Table<int>::withBounds(3, 1));
+    EXPECT_EQ(read.SolvedFlags, Table<bool>::withBounds(3, 1));
     EXPECT_TRUE(read.AnswersPath.isEmpty());
     EXPECT_EQ(read.CurrentSlot, 1);
     EXPECT_EQ(read.CurrentDownSlot, 1);

@@ -43,7 +43,7 @@ CrosswordDocument sampleCrossword(bool withAnswers) {
         doc.CrosswordAuthor = cp(u"Иванов");
         doc.CrosswordPassword = ScrambleText(doc.Scramble, cp(u"Секрет"));
     }
-    doc.SolvedFlags = Table<int>::withBounds(3, 1);
+    doc.SolvedFlags = Table<bool>::withBounds(3, 1);
     doc.Mode = withAnswers ? EditMode::ModeAuthor : EditMode::ModeAuthorNoAnswers;
     doc.Modified = true;
     return doc;

@@ -44,7 +44,7 @@ std::vector<DeviceWriter> deviceWriters() {
     Settings settings;
     settings.LetterFontName = "Times New Roman";
     const QByteArray page =
-        buildHtmlPage(sampleCrossword(), PageCaptions{"Kross", "Across", "Down", "by"},
+        buildHtmlPage(sampleCrossword(), PageCaptions{"Crossword", "Across", "Down", "by"},
                       QStringLiteral("x.bmp"), QStringLiteral("x (answers).bmp"));
     return {
         {"crossword", [](QIODevice& d) { return WriteCrosswordFile(d, sampleCrossword()); }},

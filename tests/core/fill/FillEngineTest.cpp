@@ -291,7 +291,8 @@ TEST(FillEngine, FillExistsExactlyWhenAnExhaustiveSearchFindsOne) {
 TEST(FillEngine, ACrosswordBeingAuthoredKeepsItsPlacedAnswers) {
     // 1 across and 1 down share the corner; 2 down and 3 across close the ring.
     CrosswordDocument doc = analysedGrid({"...", ".#.", "..."});
-    ASSERT_EQ(PlaceAnswer(doc, 1, 0, "cat", "clue").kind, PlacementOutcome::Kind::Placed);
+    ASSERT_EQ(PlaceAnswer(doc, 1, Direction::Across, "cat", "clue").kind,
+              PlacementOutcome::Kind::Placed);
     const fill::DocumentProblem dp = fill::problemFrom(doc);
     ASSERT_EQ(dp.refs.size(), 4u);
     EXPECT_EQ(dp.refs[0], (SlotRef{1, Direction::Across}));

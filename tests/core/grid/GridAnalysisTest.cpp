@@ -79,7 +79,7 @@ TEST(GridAnalysis, FillsEmptyTablesAndEntersAuthoring) {
         EXPECT_EQ(doc.SlotTexts.upperBound(0), 3);
         EXPECT_EQ(doc.SlotTexts.upperBound(1), 1);
         EXPECT_EQ(doc.SlotTexts.upperBound(2), 1);
-        EXPECT_EQ(doc.SolvedFlags, Table<int>::withBounds(3, 1));
+        EXPECT_EQ(doc.SolvedFlags, Table<bool>::withBounds(3, 1));
         EXPECT_EQ(doc.SlotTexts, Table<QByteArray>::withBounds(3, 1, 1));
     }
 }

@@ -162,7 +162,7 @@ TEST(ModeTextsTest, EveryModeAfterALoad) {
         {EditMode::ModeAuthorNoAnswers, "Cross: \"Birds\"", "Words: 20", {}},
         {EditMode::ModeSolveNoAnswers, "Cross: \"Birds\" (no answers)", "Words: 20", "solve label"},
         {EditMode::ModeSolve, "Cross: \"Birds\" by Ann", "Words: 20", "solve label"},
-        {EditMode::ModeIncomplete, {}, {}, {}},
+        {EditMode::ModeIncomplete, {}, "Words: 20", {}},
         {EditMode::ModeOpenFailed, {}, {}, {}},
     };
     for (const Case& c : cases) {

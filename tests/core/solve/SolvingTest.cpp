@@ -30,7 +30,7 @@ TEST_F(Checking, TheDownAnswerTypedFirstSolvesTheDownWord) {
     const CheckOutcome out = CheckSolverAnswer(doc, cp(u"кит"), 0);
     ASSERT_TRUE(out.hit);
     EXPECT_EQ(out.slot, 1);
-    EXPECT_EQ(out.direction, 1);
+    EXPECT_EQ(out.direction, Direction::Down);
     EXPECT_EQ(out.next, Next::KeepAcrossSelected);
     EXPECT_EQ(doc.CurrentSlot, 1);
     EXPECT_EQ(doc.CurrentDownSlot, 0);
@@ -47,7 +47,7 @@ TEST_F(Checking, TheDownAnswerTypedFirstSolvesTheDownWord) {
 TEST_F(Checking, TheAcrossAnswerKeepsTheDownWordSelected) {
     const CheckOutcome out = CheckSolverAnswer(doc, cp(u"КОТ"), 0);
     ASSERT_TRUE(out.hit);
-    EXPECT_EQ(out.direction, 0);
+    EXPECT_EQ(out.direction, Direction::Across);
     EXPECT_EQ(out.next, Next::KeepDownSelected);
     EXPECT_EQ(doc.CurrentSlot, 0);
     EXPECT_EQ(doc.CurrentDownSlot, 1);
@@ -111,7 +111,7 @@ TEST_F(Checking, RightToLeftWordsAreTypedAsTheyReadOnScreen) {
     doc.ShownSlotTable.set(1, 1, 0, 2);
     const CheckOutcome out = CheckSolverAnswer(doc, cp(u"ТОК"), 1);
     ASSERT_TRUE(out.hit);
-    EXPECT_EQ(out.direction, 0);
+    EXPECT_EQ(out.direction, Direction::Across);
     EXPECT_EQ(shownLetters(doc, 1, 0), cp(u"ТОК"));
 }
 
@@ -138,7 +138,7 @@ TEST_F(Entry, AWordIsWrittenCountedAndTheFirstOpenSlotFollows) {
     EXPECT_EQ(out.open, 3);
     ASSERT_TRUE(out.nextFound);
     EXPECT_EQ(out.nextSlot, 1);
-    EXPECT_EQ(out.nextDirection, 1);
+    EXPECT_EQ(out.nextDirection, Direction::Down);
     // Overwriting does not count the slot twice.
     EnterSolverAnswer(doc, cp(u"КИТ"), 0);
     EXPECT_EQ(doc.SolvedCount, 1);
@@ -204,7 +204,7 @@ TEST(JumpToNumber, TogglesOrMovesTheSelection) {
     ASSERT_TRUE(JumpToNumber(doc, 1, previous)); // 1 has both words: toggles to down
     EXPECT_EQ(doc.CurrentDirection, 1);
     EXPECT_EQ(previous.slot, 1);
-    EXPECT_EQ(previous.direction, 0);
+    EXPECT_EQ(previous.direction, Direction::Across);
     ASSERT_TRUE(JumpToNumber(doc, 3, previous)); // 3 has only an across word
     EXPECT_EQ(doc.CurrentSlot, 3);
     EXPECT_EQ(doc.CurrentDirection, 0);

@@ -138,7 +138,7 @@ TEST_F(Shots, ExportedBitmaps) {
     doc().CrosswordTitle = cp(u"Зима");
     doc().CrosswordAuthor = cp(u"Иванов");
     for (const Word& w : kAnswers)
-        ASSERT_EQ(PlaceAnswer(doc(), w.n, w.d, cp(w.answer), "clue").kind,
+        ASSERT_EQ(PlaceAnswer(doc(), w.n, directionAt(w.d), cp(w.answer), "clue").kind,
                   PlacementOutcome::Kind::Placed);
     buildShownGrid(doc(), 0);
     form->updateControlsForMode();

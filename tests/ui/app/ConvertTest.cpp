@@ -45,9 +45,9 @@ protected:
         doc.CrosswordTitle = cp(u"Зима");
         doc.CrosswordAuthor = cp(u"Иванов");
         doc.Scramble = BuildScrambleTables(doc.CrosswordTitle);
-        ASSERT_EQ(PlaceAnswer(doc, 1, 0, cp(u"кот"), cp(u"Домашний зверь")).kind,
+        ASSERT_EQ(PlaceAnswer(doc, 1, Direction::Across, cp(u"кот"), cp(u"Домашний зверь")).kind,
                   PlacementOutcome::Kind::Placed);
-        ASSERT_EQ(PlaceAnswer(doc, 1, 1, cp(u"кит"), cp(u"Морской зверь")).kind,
+        ASSERT_EQ(PlaceAnswer(doc, 1, Direction::Down, cp(u"кит"), cp(u"Морской зверь")).kind,
                   PlacementOutcome::Kind::Placed);
         buildShownGrid(doc, 0);
         program.form->updateControlsForMode();

@@ -209,7 +209,7 @@ TEST_F(AnswersFiles, CrosswordOnScreenIsNotReadAgain) {
     fake().paths.push_back(path);
     commandsOf<FileCommands>(*form).save();
     ASSERT_TRUE(QFile::remove(crossword()));
-    doc().SolvedFlags = Table<int>::withBounds(3, 1);
+    doc().SolvedFlags = Table<bool>::withBounds(3, 1);
     doc().SolvedCount = 0;
 
     openAnswers(path);

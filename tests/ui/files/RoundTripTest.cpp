@@ -43,7 +43,7 @@ TEST_F(WholeProgram, CrosswordAuthoredInTheWindowOpensForSolving) {
     };
     for (const Word& w : {Word{1, 0, u"кот", u"Домашний зверь"}, Word{1, 1, u"кит", u"Великан"},
                           Word{2, 1, u"ток", u"Электрический ..."}, Word{3, 0, u"ток", u"То же"}})
-        ASSERT_EQ(PlaceAnswer(doc(), w.n, w.d, cp(w.answer), cp(w.clue)).kind,
+        ASSERT_EQ(PlaceAnswer(doc(), w.n, directionAt(w.d), cp(w.answer), cp(w.clue)).kind,
                   PlacementOutcome::Kind::Placed);
     form->state().session.showForSetup(form->state().session.shownStyle());
     part::gridView(*form)->drawGrid();

@@ -38,8 +38,9 @@ protected:
     CellSizeDialog dialogOfTheWindow() {
         return CellSizeDialog(state, fake, form.get(), part::cellSizeAction(*form)->text(),
                               part::digitStrips(*form), *part::gridView(*form)->picture(),
-                              form->letterFontStrikethrough);
+                              strikethrough);
     }
+    bool strikethrough = false; // what the window keeps for the font dialog
     // The menu command, with `act` filling in the dialog and closing it.
     void fromTheMenu(std::function<void(CellSizeDialog&)> act) {
         fake.onDialog<CellSizeDialog>(std::move(act));
@@ -152,7 +153,8 @@ TEST_F(CellSizeWindow, OkWhileDrawingRedrawsThePatternAtTheNewSize) {
 
 TEST_F(CellSizeWindow, OkWhileAuthoringKeepsTheSelectionAndTheNumberSize) {
     startAuthoring({"...", ".#.", "..."});
-    part::gridView(*form)->drawSlot(doc().CurrentSlot, doc().CurrentDirection, CellLook::Plain);
+    part::gridView(*form)->drawSlot(doc().CurrentSlot, directionAt(doc().CurrentDirection),
+                                    CellLook::Plain);
     state.session.selectSlot({2, Direction::Down});
     fromTheMenu([](CellSizeDialog& dialog) {
         typeSize(dialog, "30");
@@ -222,7 +224,7 @@ TEST_F(CellSizeWindow, FontChoiceCountsOnlyWithOk) {
     startAuthoring({"..", ".."});
     const Settings original = state.settings;
     // The export picture keeps the chosen font as it is; the grid's is fitted to its cells.
-    const QFont poleFont =
+    const QFont exportFont =
         form->findChild<PictureBox*>(QStringLiteral("exportPicture"))->pictureFont();
     platform::FontChoice serif;
     serif.family = QStringLiteral("DejaVu Serif");
@@ -247,8 +249,13 @@ TEST_F(CellSizeWindow, FontChoiceCountsOnlyWithOk) {
     });
     EXPECT_EQ(state.settings, original);
     EXPECT_EQ(form->findChild<PictureBox*>(QStringLiteral("exportPicture"))->pictureFont(),
-              poleFont);
-    EXPECT_FALSE(form->letterFontStrikethrough);
+              exportFont);
+    // The next font dialog starts without the strikethrough chosen in the cancelled one.
+    fromTheMenu([&](CellSizeDialog& dialog) {
+        dialog.fontButton->click(); // cancelled
+        EXPECT_FALSE(fake.fontDialogs.back().strikeOut);
+        dialog.cancelButton->click();
+    });
 
     fromTheMenu([&](CellSizeDialog& dialog) {
         fake.fonts.push_back(serif);
@@ -257,10 +264,10 @@ TEST_F(CellSizeWindow, FontChoiceCountsOnlyWithOk) {
     });
     EXPECT_EQ(pic().pictureFont().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(pic().foreColor(), QColor(0, 0, 255));
-    EXPECT_TRUE(form->letterFontStrikethrough);
     // The next font dialog starts from the chosen font, and the settings file keeps it.
     fromTheMenu([&](CellSizeDialog& dialog) {
         dialog.fontButton->click(); // cancelled
+        EXPECT_TRUE(fake.fontDialogs.back().strikeOut);
         EXPECT_EQ(fake.fontDialogs.back(), serif);
         dialog.cancelButton->click();
     });

@@ -2,6 +2,7 @@
 #include "grid/GridView.h"
 
 #include "grid/ShownGrid.h"
+#include "grid/SlotAccess.h"
 #include "support/ui/WindowParts.h"
 
 #include <QScrollBar>
@@ -69,7 +70,8 @@ TEST_F(SlotPaintWindow, NumberTwelveFromTheYellowThenTheWhiteDigits) {
     };
     for (const Case& c :
          {Case{kYellow, CellLook::Selected, 50}, Case{kWhite, CellLook::Plain, 0}}) {
-        part::gridView(*form)->drawSlot(1, 0, c.look); // 1 across covers cell (11, 0)
+        part::gridView(*form)->drawSlot(1, Direction::Across,
+                                        c.look); // 1 across covers cell (11, 0)
         EXPECT_TRUE(sameBand(pic(), x + 2, y + 2, strip, 5 + c.offset, 0, 5, h));
         EXPECT_TRUE(sameBand(pic(), x + 7, y + 2, strip, 10 + c.offset, 0, 5, h));
         EXPECT_EQ(pic().pixel(x + 12, y + 2), c.background); // nothing after the "2"
@@ -164,7 +166,7 @@ TEST_F(ScrollingWindow, SlotAboveOrLeftOfTheViewShowsItsFirstCell) {
             part::gridView(*form)->verticalBar()->maximum());
         const int n = numberAt(c.cx, c.cy);
         ASSERT_GT(n, 0);
-        part::gridView(*form)->drawSlot(n, c.d, CellLook::Selected);
+        part::gridView(*form)->drawSlot(n, directionAt(c.d), CellLook::Selected);
         EXPECT_EQ(part::gridView(*form)->horizontalBar()->value(), C * c.cx);
         EXPECT_EQ(part::gridView(*form)->verticalBar()->value(), C * c.cy);
         EXPECT_EQ(-pic().x(), part::gridView(*form)->horizontalBar()->value());
@@ -181,7 +183,7 @@ TEST_F(ScrollingWindow, SlotBelowOrRightOfTheViewComesIntoIt) {
         part::gridView(*form)->verticalBar()->setValue(0);
         const int n = numberAt(c.cx, c.cy);
         ASSERT_GT(n, 0);
-        part::gridView(*form)->drawSlot(n, c.d, CellLook::Selected);
+        part::gridView(*form)->drawSlot(n, directionAt(c.d), CellLook::Selected);
         EXPECT_TRUE(visible().contains(slotRect(n, c.d)))
             << c.cx << "," << c.cy << " in " << visible().x() << "," << visible().y();
         EXPECT_LE(part::gridView(*form)->horizontalBar()->value(),
@@ -197,7 +199,7 @@ TEST_F(SlotPaintWindow, TallNarrowGridScrollsDownWithoutAHorizontalBar) {
     ASSERT_TRUE(part::gridView(*form)->horizontalBar()->isHidden());
     ASSERT_FALSE(part::gridView(*form)->verticalBar()->isHidden());
     const int n = numberAt(0, 56);
-    part::gridView(*form)->drawSlot(n, 1, CellLook::Selected);
+    part::gridView(*form)->drawSlot(n, Direction::Down, CellLook::Selected);
     const int bottom = 59 * C + 5;
     EXPECT_LE(bottom - part::gridView(*form)->verticalBar()->value(),
               part::gridView(*form)->height());
@@ -257,8 +259,8 @@ TEST_F(SlotPaintWindow, RedrawLooksLikeEverySlotPaintedWhite) {
         const QImage whole = pic().image();
         pic().clear();
         for (int n = 1; n <= doc().NumberedCount; ++n)
-            for (int d = 0; d <= 1; ++d)
-                if (doc().ShownSlotTable.at(n, 2, d) > 0)
+            for (const Direction d : kDirections)
+                if (shownSlotLength(doc(), n, d) > 0)
                     part::gridView(*form)->drawSlot(n, d, CellLook::Plain);
         EXPECT_EQ(pic().image(), whole) << style;
     }

@@ -41,7 +41,8 @@ TEST_F(ZoomWindow, TheGridIsDrawnAgainAtTheZoomedSizeAndClicksFindTheirCells) {
     // A click finds the zoomed cell, and the status bar and the cursor name it.
     const QPoint p = centre(2, 2, c);
     click(p.x(), p.y());
-    EXPECT_TRUE(shownSlotHolds(doc(), doc().CurrentSlot, doc().CurrentDirection, 2, 2));
+    EXPECT_TRUE(
+        shownSlotHolds(doc(), doc().CurrentSlot, directionAt(doc().CurrentDirection), 2, 2));
     EXPECT_EQ(view().cursorCell(), QPoint(2, 2));
     view().focusGrid();
     EXPECT_EQ(pic().frame(), QRect(5 + 2 * c, 5 + 2 * c, c + 1, c + 1));

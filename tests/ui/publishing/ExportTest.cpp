@@ -63,7 +63,7 @@ protected:
         doc().CrosswordTitle = cp(u"Зима");
         doc().CrosswordAuthor = cp(u"Иванов");
         for (const Answer& a : answers)
-            ASSERT_EQ(PlaceAnswer(doc(), a.n, a.d, cp(a.word), cp(a.clue)).kind,
+            ASSERT_EQ(PlaceAnswer(doc(), a.n, directionAt(a.d), cp(a.word), cp(a.clue)).kind,
                       PlacementOutcome::Kind::Placed);
         buildShownGrid(doc(), 0);
         program.form->updateControlsForMode();

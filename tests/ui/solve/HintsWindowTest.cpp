@@ -119,7 +119,7 @@ TEST_F(Hints, RevealedWordIsSolvedMarkedAndKeptInTheAnswersFile) {
     trigger("revealWordAction");
     EXPECT_EQ(doc().SolvedFlags.at(1, 0), 1);
     EXPECT_EQ(letters(1, 0), fixtures::cp(u"КОТ"));
-    EXPECT_TRUE(program.state.session.wordRevealed(1, 0));
+    EXPECT_TRUE(program.state.session.wordRevealed({1, Direction::Across}));
     EXPECT_EQ(status(), u"Time: 0:00   Letters revealed: 0   Words revealed: 1"_s);
     // Marked in the grid where it is not selected, and in the list, also for screen readers.
     EXPECT_EQ(cellColour(3, 0), kRevealedColour);
@@ -141,10 +141,10 @@ TEST_F(Hints, RevealedWordIsSolvedMarkedAndKeptInTheAnswersFile) {
     commandsOf<FileCommands>(*form).save();
     ASSERT_TRUE(QFileInfo::exists(answers + u".clueforge"_s));
     openForSolving();
-    EXPECT_FALSE(program.state.session.wordRevealed(1, 0));
+    EXPECT_FALSE(program.state.session.wordRevealed({1, Direction::Across}));
     fake().paths.push_back(answers);
     commandsOf<FileCommands>(*form).openAnswers();
-    EXPECT_TRUE(program.state.session.wordRevealed(1, 0));
+    EXPECT_TRUE(program.state.session.wordRevealed({1, Direction::Across}));
     EXPECT_EQ(clueRow(1, 0), u"1. clue 1/0 \u2713 (revealed)"_s);
     EXPECT_EQ(cellColour(3, 0), kRevealedColour);
     EXPECT_EQ(status(), u"Time: 1:05   Letters revealed: 0   Words revealed: 1"_s);

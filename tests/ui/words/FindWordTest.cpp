@@ -89,8 +89,21 @@ struct Window {
                      " " + QByteArray::number(words) + " \r\n\"" + letters + "\"\r\n");
     }
 
+    // Triggers Crossword > Find words. The command is offered while authoring only; from
+    // any other state the window is opened as an author would, then the state comes back:
+    // the open window does not depend on the mode.
     WordSearchWindow* open() {
-        form->openWordSearch();
+        QAction* command = part::wordSearchAction(*form);
+        if (command->isEnabled()) {
+            command->trigger();
+            return part::findWord(*form);
+        }
+        CrosswordDocument& doc = state.session.documentForSetup();
+        const EditMode mode = std::exchange(doc.Mode, EditMode::ModeAuthor);
+        form->updateControlsForMode();
+        command->trigger();
+        doc.Mode = mode;
+        form->updateControlsForMode();
         return part::findWord(*form);
     }
     // Types a pattern and releases Enter in the pattern box.

@@ -44,14 +44,14 @@ QByteArray Language::withoutColon(LangEntry e) const {
     return name;
 }
 
-QByteArray Language::heading(int direction) const {
-    return withoutColon(direction == 0 ? LangEntry::Across : LangEntry::Down);
+QByteArray Language::heading(Direction direction) const {
+    return withoutColon(direction == Direction::Across ? LangEntry::Across : LangEntry::Down);
 }
 
-QByteArray Language::slotName(int number, int direction) const {
+QByteArray Language::slotName(int number, Direction direction) const {
     QByteArray name = heading(direction);
     if (name.isEmpty())
-        name = direction == 0 ? "across" : "down";
+        name = direction == Direction::Across ? "across" : "down";
     return QByteArray::number(number) + ' ' + cp1251::toLower(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/Direction.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -231,10 +233,10 @@ struct Language {
     // A label's caption as a heading or a name: without its colon.
     QByteArray withoutColon(LangEntry e) const;
     // The across (0) or down (1) caption as a heading.
-    QByteArray heading(int direction) const;
+    QByteArray heading(Direction direction) const;
     // A slot in running text, "12 across": the across and down captions without their colon,
     // in small letters.
-    QByteArray slotName(int number, int direction) const;
+    QByteArray slotName(int number, Direction direction) const;
 
     // The crossword file dialogs' filter: the crossword menu's caption and "*.cfw", then all
     // files; NUL-separated pairs.

@@ -144,6 +144,9 @@ ModeTexts modeTexts(const AppState& state, EditMode shownAs) {
         t.clueEditLabel = l.entry(LangEntry::WordNumberOrAnswer);
         break;
     case EditMode::ModeIncomplete:
+        // Opened as the solver would see it, without a caption of its own.
+        t.wordCountLabel = open;
+        break;
     case EditMode::ModeOpenFailed:
         break;
     }

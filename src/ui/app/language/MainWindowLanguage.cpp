@@ -1,4 +1,5 @@
 // A language in the main window: captions of menus and panel, mode texts, the Language command.
+#include "app/EntryPanelView.h"
 #include "app/MainWindow.h"
 #include "app/StatusBarView.h"
 #include "app/WrapCheckBox.h"
@@ -95,6 +96,7 @@ void MainWindow::loadLanguage(const QByteArray& fileName) {
         applyCaption(n, lang.entry(n));
     applyOwnCaptions();
     statusBarView_->retranslate();
+    entryPanel_->retranslate();
     if (findWord)
         findWord->setCaption(withoutMnemonics(wordSearchAction->text()));
     showModeTexts();
@@ -108,8 +110,6 @@ void MainWindow::showModeTexts(EditMode shownAs) {
     const ModeTexts t = modeTexts(state_, shownAs);
     if (t.caption)
         setCaptionBytes(*t.caption);
-    if (t.wordCountLabel)
-        wordCountLabel->setText(cp1251::toUnicode(*t.wordCountLabel));
     if (t.clueEditLabel)
         clueEditLabel->setText(cp1251::toUnicode(*t.clueEditLabel));
 }
