@@ -74,7 +74,7 @@ protected:
     void filled() {
         startAuthoring(kGrid);
         for (const Word& w : kAnswers)
-            ASSERT_EQ(PlaceAnswer(doc(), w.n, w.d, cp(w.answer), "clue").kind,
+            ASSERT_EQ(PlaceAnswer(doc(), w.n, directionAt(w.d), cp(w.answer), "clue").kind,
                       PlacementOutcome::Kind::Placed);
         buildShownGrid(doc(), 0);
         view().redrawGrid();
