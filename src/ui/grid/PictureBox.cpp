@@ -111,6 +111,8 @@ void PictureBox::setPictureFont(const QFont& font) {
 }
 
 void PictureBox::clearStamps() {
+    lastStampKey_.reset();
+    lastStamp_ = nullptr;
     stamps_.clear();
     letterLayers_.clear();
 }
@@ -165,9 +167,14 @@ const QImage& PictureBox::cellStamp(QSize size, const QColor& border, const QCol
                                     QChar letter, QPoint offset) {
     const StampKey key{letter.unicode(), border.rgba(), inside.rgba(), size.width(),
                        size.height(),    offset.x(),    offset.y()};
+    if (lastStampKey_ == key)
+        return *lastStamp_;
+    lastStampKey_ = key;
     auto it = stamps_.find(key);
-    if (it != stamps_.end())
+    if (it != stamps_.end()) {
+        lastStamp_ = &*it;
         return *it;
+    }
     QImage stamp(size, image_.format());
     stamp.fill(border);
     QPainter p(&stamp);
@@ -179,7 +186,9 @@ const QImage& PictureBox::cellStamp(QSize size, const QColor& border, const QCol
         ++lettersDrawn_;
     }
     p.end();
-    return *stamps_.insert(key, std::move(stamp));
+    // Inserting may move the stamps kept before.
+    lastStamp_ = &*stamps_.insert(key, std::move(stamp));
+    return *lastStamp_;
 }
 
 bool PictureBox::stampCell(const QRect& square, const QColor& border, const QColor& inside,
@@ -191,9 +200,10 @@ bool PictureBox::stampCell(const QRect& square, const QColor& border, const QCol
     // Rows copied straight into the picture: a painter call per cell costs several times more.
     const auto rowBytes = static_cast<std::size_t>(square.width()) * 4;
     const qsizetype stride = image_.bytesPerLine();
+    const qsizetype stampStride = stamp.bytesPerLine();
     uchar* to = image_.bits() + square.top() * stride + qsizetype(square.left()) * 4;
     const uchar* from = stamp.constBits();
-    for (int y = 0; y < square.height(); ++y, to += stride, from += stamp.bytesPerLine())
+    for (int y = 0; y < square.height(); ++y, to += stride, from += stampStride)
         std::memcpy(to, from, rowBytes);
     if (!batch_)
         update(square);
@@ -308,6 +318,32 @@ void PictureBox::copyBand(const PictureBox& source, int sx, int sy, int w, int h
         p.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, w, h));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     });
+}
+
+void PictureBox::copyBands(const PictureBox& source, std::span<const int> sx, int sy, int w, int h,
+                           int dx, int dy) {
+    if (w <= 0 || h <= 0 || sx.empty())
+        return;
+    const auto [low, high] = std::minmax_element(sx.begin(), sx.end());
+    const QRect to(dx, dy, w * static_cast<int>(sx.size()), h);
+    if (&source == this || source.image_.format() != image_.format() || image_.depth() != 32 ||
+        !source.image_.rect().contains(QRect(*low, sy, *high - *low + w, h)) ||
+        !image_.rect().contains(to)) {
+        for (std::size_t i = 0; i < sx.size(); ++i)
+            copyBand(source, sx[i], sy, w, h, dx + static_cast<int>(i) * w, dy);
+        return;
+    }
+    // Checked once for all the bands: a repaint copies thousands of numbers.
+    const qsizetype stride = image_.bytesPerLine();
+    const qsizetype sourceStride = source.image_.bytesPerLine();
+    uchar* row = image_.bits() + dy * stride + qsizetype(dx) * 4;
+    const uchar* sourceRow = source.image_.constBits() + sy * sourceStride;
+    const auto bandBytes = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y, row += stride, sourceRow += sourceStride)
+        for (std::size_t i = 0; i < sx.size(); ++i)
+            std::memcpy(row + i * bandBytes, sourceRow + qsizetype(sx[i]) * 4, bandBytes);
+    if (!batch_)
+        update(to);
 }
 
 QColor PictureBox::pixel(int x, int y) const {
