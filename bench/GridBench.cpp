@@ -4,6 +4,7 @@
 #include "BenchCrosswords.h"
 #include "BenchWindow.h"
 #include "Paired.h"
+#include "commands/FillCommands.h"
 #include "grid/GridView.h"
 
 #include "grid/GridAnalysis.h"
@@ -113,10 +114,17 @@ void BM_GridReadyInWindow(benchmark::State& state) {
     w.view->drawGrid();
     PlainDrawing plain(w.app.doc(), *w.view->picture(), w.app.settings.CellSize);
     const CrosswordDocument drawn = bench::drawnPattern(side);
+    FillCommands& fill = *w.form.findChild<FillCommands*>();
     const double total = bench::runPaired(state,
                                           [&] {
                                               w.app.session.documentForSetup() = drawn;
-                                              return timed([&] { w.form.acceptDrawnGrid(); });
+                                              const double t =
+                                                  timed([&] { w.form.acceptDrawnGrid(); });
+                                              // The dead cells' look-up the command queued runs
+                                              // after it, as from the event loop, on the fill
+                                              // service's thread (timed by the fill benchmark).
+                                              fill.waitForLookUps();
+                                              return t;
                                           },
                                           {{"qt_cells", std::ref(plain)}});
     bench::setPerCell(state, total, 1LL * side * side);

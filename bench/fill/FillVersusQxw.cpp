@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -155,6 +156,13 @@ QString checkFill(const fill::Problem& problem, const std::vector<QByteArray>& w
     return {};
 }
 
+// The calling thread's processor time so far.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -164,7 +172,9 @@ long peakKilobytes() {
 // The child: loads the lists, fills one grid within `limitSeconds` (loading included), prints
 // "load_ms", "fill_ms", "status", "steps", "load_kb" (peak after loading), "peak_kb", the
 // assistant's times ("suggest_ms", the slowest slot's suggestions on the grid as given;
-// "dead_ms", the slowest dead-cell update after placing one word of the fill) and the words,
+// "dead_ms", the slowest dead-cell update after placing one word of the fill, or without a fill
+// of a first suggestion; "suggest_cpu_ms" and "dead_cpu_ms", the same in processor time) and
+// the words,
 // one "W <UTF-8 word>" per slot.
 int runOurs(const QString& programFolder, const QString& gridPath, double limitSeconds,
             int threads) {
@@ -209,24 +219,41 @@ int runOurs(const QString& programFolder, const QString& gridPath, double limitS
     std::printf("load_ms %.3f\nfill_ms %.3f\nstatus %s\nsteps %lld\nload_kb %ld\npeak_kb %ld\n",
                 loadNs / 1e6, (totalNs - loadNs) / 1e6, status,
                 static_cast<long long>(result.steps), loadKb, peakKilobytes());
-    // What the author waits for after each placement, timed as the window asks for it.
+    // What the author waits for after each placement, timed as the window asks for it; beside
+    // the wall time the thread's processor time, which other work on the machine leaves alone.
     double suggestMs = 0;
+    double suggestCpuMs = 0;
     for (int slot = 0; slot < static_cast<int>(problem.slotCells.size()); ++slot) {
+        const double cpu = threadCpuMs();
         clock.restart();
         fill::suggestWords(problem, lexicon, slot, 50); // as many as the window asks for
         suggestMs = std::max(suggestMs, clock.nsecsElapsed() / 1e6);
+        suggestCpuMs = std::max(suggestCpuMs, threadCpuMs() - cpu);
     }
+    // Placed one at a time: the fill's words, or where there is no fill (most of the largest
+    // grids) the first word suggested for each slot, as an author would place it.
+    std::vector<QByteArray> placedWords = result.words;
+    if (placedWords.empty())
+        for (int slot = 0; slot < static_cast<int>(problem.slotCells.size()); ++slot) {
+            const std::vector<QByteArray> offered = fill::suggestWords(problem, lexicon, slot, 1);
+            placedWords.push_back(offered.empty() ? QByteArray() : offered.front());
+        }
     double deadMs = 0;
-    for (std::size_t slot = 0; slot < result.words.size(); ++slot) {
+    double deadCpuMs = 0;
+    for (std::size_t slot = 0; slot < placedWords.size(); ++slot) {
+        if (placedWords[slot].isEmpty())
+            continue;
         fill::Problem placed = problem;
         for (std::size_t k = 0; k < problem.slotCells[slot].size(); ++k)
-            placed.fixed[problem.slotCells[slot][k]] =
-                result.words[slot][static_cast<qsizetype>(k)];
+            placed.fixed[problem.slotCells[slot][k]] = placedWords[slot][static_cast<qsizetype>(k)];
+        const double cpu = threadCpuMs();
         clock.restart();
         fill::deadCells(placed, lexicon);
         deadMs = std::max(deadMs, clock.nsecsElapsed() / 1e6);
+        deadCpuMs = std::max(deadCpuMs, threadCpuMs() - cpu);
     }
-    std::printf("suggest_ms %.3f\ndead_ms %.3f\n", suggestMs, deadMs);
+    std::printf("suggest_ms %.3f\ndead_ms %.3f\nsuggest_cpu_ms %.3f\ndead_cpu_ms %.3f\n", suggestMs,
+                deadMs, suggestCpuMs, deadCpuMs);
     for (const QByteArray& word : result.words)
         std::printf("W %s\n", cp1251::toUnicode(word).toUtf8().constData());
     return 0;

@@ -16,7 +16,9 @@
 class CrosswordSession::Notify {
 public:
     explicit Notify(CrosswordSession& s)
-        : s_(s), mode_(s.doc_.Mode), selection_(s.selection()), modified_(s.doc_.Modified) {}
+        : s_(s), mode_(s.doc_.Mode), selection_(s.selection()), modified_(s.doc_.Modified) {
+        ++s_.changing_;
+    }
     Notify(const Notify&) = delete;
     Notify& operator=(const Notify&) = delete;
     ~Notify() {
@@ -27,6 +29,7 @@ public:
             emit s_.selectionChanged(selection_, now);
         if (d.Modified != modified_)
             emit s_.modifiedChanged(d.Modified);
+        --s_.changing_;
     }
     // The operation changed the crossword: one step of the history.
     void step() const { s_.recordStep({selection_.slot, selection_.direction, selection_.down}); }

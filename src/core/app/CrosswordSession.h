@@ -36,6 +36,9 @@ public:
     int cellSize() const;
     const Settings& settings() const { return settings_; }
     Selection selection() const;
+    // Whether an operation below is still under way: a slot of one of its signals that lets
+    // events run sees the calls queued meanwhile run before the operation ends.
+    bool changing() const { return changing_ > 0; }
 
     // Test fixtures and tools that build a document by hand; the window never writes it.
     CrosswordDocument& documentForSetup() { return doc_; }
@@ -279,6 +282,7 @@ private:
     Fill lastFill_;
     int shownStyle_ = 0;
     bool selectionShown_ = true;
+    int changing_ = 0; // operations under way, one inside another
     EditHistory history_;
     SolvingTimer timer_;
 };

@@ -15,6 +15,9 @@ DocumentProblem problemFrom(const CrosswordDocument& doc, const std::vector<Slot
     const int w = std::max(doc.GridWidth, 0);
     p.cellCount = w * std::max(doc.GridHeight, 0);
     p.fixed = QByteArray(p.cellCount, '\0');
+    const auto most = static_cast<std::size_t>(2 * std::max(doc.NumberedCount, 0));
+    p.slotCells.reserve(most);
+    out.refs.reserve(most);
     for (int n = 1; n <= doc.NumberedCount; ++n)
         for (const Direction d : kDirections) {
             if (slotLength(doc, n, d) < 1)
@@ -24,6 +27,7 @@ DocumentProblem problemFrom(const CrosswordDocument& doc, const std::vector<Slot
                 std::find(reopened.begin(), reopened.end(), SlotRef{n, d}) != reopened.end();
             const QByteArray answer = open ? QByteArray() : answerOf(doc, n, d);
             std::vector<int> cells;
+            cells.reserve(static_cast<std::size_t>(slotLength(doc, n, d)));
             forEachSlotCell(doc.SlotTable, n, d, [&](int i, int x, int y) {
                 if (x < 0 || y < 0 || x >= w || y >= doc.GridHeight)
                     return false;

@@ -163,8 +163,20 @@ void FillCommands::showDeadCells() {
 }
 
 void FillCommands::askDeadCells() {
-    if (!deadCellsDue_)
+    if (!deadCellsDue_) {
+        deadCellsDeferred_ = false;
         return;
+    }
+    // Asked for while the command's operation is still under way (its repaint lets queued
+    // calls run): once more after it, so that the look-up is for the state it ends in and its
+    // thread does not take the processor from the window in the middle of the repaint. Once
+    // only, should the operation hold an event loop of its own.
+    if (context_.state.session.changing() && !deadCellsDeferred_) {
+        deadCellsDeferred_ = true;
+        QMetaObject::invokeMethod(this, &FillCommands::askDeadCells, Qt::QueuedConnection);
+        return;
+    }
+    deadCellsDeferred_ = false;
     deadCellsDue_ = false;
     if (context_.state.doc().Mode != EditMode::ModeAuthor)
         return;

@@ -80,6 +80,7 @@ private:
     QPointer<SuggestionsWindow> window_;
     bool suggestionsDue_ = false;
     bool deadCellsDue_ = false;
+    bool deadCellsDeferred_ = false; // asked once more after the operation under way
     // What the suggestions window says with the words asked for.
     QString pendingTitle_;
     QString pendingNone_;

@@ -11,7 +11,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -191,12 +194,14 @@ void CellPainter::number(PictureBox& pic, int cx, int cy, int n, CellLook look) 
     const QPoint at = geometry_.numberAt(cx, cy);
     // The digits drawn on the cell's own inside.
     const int offset = digitSet(look) * 50 * s;
-    const QByteArray digits = QByteArray::number(n);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        const int k = digits[i] - '0';
-        pic.copyBand(digits_, k * 5 * s + offset, 0, 5 * s, digits_.pictureHeight(),
-                     at.x() + static_cast<int>(i) * 5 * s, at.y());
-    }
+    // Each digit's band in the strip, the last digit first.
+    std::array<int, 10> bands{};
+    std::size_t count = 0;
+    for (int rest = std::max(n, 0); count == 0 || rest > 0; rest /= 10)
+        bands[count++] = rest % 10 * 5 * s + offset;
+    std::reverse(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(count));
+    pic.copyBands(digits_, std::span<const int>(bands.data(), count), 0, 5 * s,
+                  digits_.pictureHeight(), at.x(), at.y());
 }
 
 void CellPainter::letter(PictureBox& pic, int cx, int cy, QChar letter, int letterOffset) const {

@@ -270,7 +270,7 @@ void GridView::showDocument() {
 }
 
 void GridView::drawGrid() {
-    gridPicture_->clear();
+    // Not cleared here: painting all slots clears the picture first.
     sizeForSlots();
     gridPicture_->show();
     // Lets the resized picture settle; a click must not arrive before the grid is drawn.

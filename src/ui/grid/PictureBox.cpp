@@ -146,6 +146,8 @@ void PictureBox::setPictureFont(const QFont& font) {
 }
 
 void PictureBox::clearStamps() {
+    lastStampKey_.reset();
+    lastStamp_ = nullptr;
     stamps_.clear();
     letterLayers_.clear();
 }
@@ -200,9 +202,14 @@ const QImage& PictureBox::cellStamp(QSize size, const QColor& border, const QCol
                                     QChar letter, QPoint offset) {
     const StampKey key{letter.unicode(), border.rgba(), inside.rgba(), size.width(),
                        size.height(),    offset.x(),    offset.y()};
+    if (lastStampKey_ == key)
+        return *lastStamp_;
+    lastStampKey_ = key;
     auto it = stamps_.find(key);
-    if (it != stamps_.end())
+    if (it != stamps_.end()) {
+        lastStamp_ = &*it;
         return *it;
+    }
     QImage stamp = blankImage(size, image_.format());
     stamp.fill(border);
     QPainter p(&stamp);
@@ -214,7 +221,9 @@ const QImage& PictureBox::cellStamp(QSize size, const QColor& border, const QCol
         ++lettersDrawn_;
     }
     p.end();
-    return *stamps_.insert(key, std::move(stamp));
+    // Inserting may move the stamps kept before.
+    lastStamp_ = &*stamps_.insert(key, std::move(stamp));
+    return *lastStamp_;
 }
 
 bool PictureBox::stampCell(const QRect& square, const QColor& border, const QColor& inside,
@@ -227,9 +236,10 @@ bool PictureBox::stampCell(const QRect& square, const QColor& border, const QCol
     // Rows copied straight into the picture: a painter call per cell costs several times more.
     const auto rowBytes = static_cast<std::size_t>(at.width()) * 4;
     const qsizetype stride = image_.bytesPerLine();
+    const qsizetype stampStride = stamp.bytesPerLine();
     uchar* to = image_.bits() + at.top() * stride + qsizetype(at.left()) * 4;
     const uchar* from = stamp.constBits();
-    for (int y = 0; y < at.height(); ++y, to += stride, from += stamp.bytesPerLine())
+    for (int y = 0; y < at.height(); ++y, to += stride, from += stampStride)
         std::memcpy(to, from, rowBytes);
     if (!batch_)
         update(square);
@@ -349,6 +359,33 @@ void PictureBox::copyBand(const PictureBox& source, int sx, int sy, int w, int h
             p.drawImage(QRectF(dx, dy, w, h), source.image_, QRectF(from));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     });
+}
+
+void PictureBox::copyBands(const PictureBox& source, std::span<const int> sx, int sy, int w, int h,
+                           int dx, int dy) {
+    if (w <= 0 || h <= 0 || sx.empty())
+        return;
+    const auto [low, high] = std::minmax_element(sx.begin(), sx.end());
+    const QRect to = scaled(QRect(dx, dy, w * static_cast<int>(sx.size()), h));
+    if (&source == this || source.ratio_ != ratio_ || source.image_.format() != image_.format() ||
+        image_.depth() != 32 ||
+        !source.image_.rect().contains(source.scaled(QRect(*low, sy, *high - *low + w, h))) ||
+        !image_.rect().contains(to)) {
+        for (std::size_t i = 0; i < sx.size(); ++i)
+            copyBand(source, sx[i], sy, w, h, dx + static_cast<int>(i) * w, dy);
+        return;
+    }
+    // Checked once for all the bands: a repaint copies thousands of numbers.
+    const qsizetype stride = image_.bytesPerLine();
+    const qsizetype sourceStride = source.image_.bytesPerLine();
+    uchar* row = image_.bits() + to.top() * stride + qsizetype(to.left()) * 4;
+    const uchar* sourceRow = source.image_.constBits() + qsizetype(sy) * ratio_ * sourceStride;
+    const auto bandBytes = static_cast<std::size_t>(w) * ratio_ * 4;
+    for (int y = 0; y < to.height(); ++y, row += stride, sourceRow += sourceStride)
+        for (std::size_t i = 0; i < sx.size(); ++i)
+            std::memcpy(row + i * bandBytes, sourceRow + qsizetype(sx[i]) * ratio_ * 4, bandBytes);
+    if (!batch_)
+        update(QRect(dx, dy, w * static_cast<int>(sx.size()), h));
 }
 
 QColor PictureBox::pixel(int x, int y) const {

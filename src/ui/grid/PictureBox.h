@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     int textHeight(const QString& text) const;
     // Plain copy of the band (sx, sy, w, h) of another picture to (dx, dy).
     void copyBand(const PictureBox& source, int sx, int sy, int w, int h, int dx, int dy);
+    // copyBand of the bands (sx[i], sy, w, h), side by side from (dx, dy): a slot number's
+    // digits.
+    void copyBands(const PictureBox& source, std::span<const int> sx, int sy, int w, int h, int dx,
+                   int dy);
     // The colour at (x, y) (its top-left image pixel); an invalid colour outside the picture.
     QColor pixel(int x, int y) const;
     // Replaces the file at path only once the whole picture is written.
@@ -156,6 +161,9 @@ private:
         }
     };
     QHash<StampKey, QImage> stamps_;
+    // The stamp used last, as a repaint stamps long runs of like cells.
+    std::optional<StampKey> lastStampKey_;
+    const QImage* lastStamp_ = nullptr;
     // A letter by size and letter position (no colours in the key): where it inks inside the
     // square, and its drawings over each colour met there.
     struct LetterLayers {

@@ -293,6 +293,20 @@ TEST_F(FillWindow, ShadingLookedUpForAnEarlierGridIsNotShown) {
     EXPECT_EQ(background(0, 2), kWhite);
 }
 
+TEST_F(FillWindow, GridReadyAsksForTheDeadCellsOnceItIsOver) {
+    // Its repaint lets queued calls run; a look-up asked for there would wake the service's
+    // thread in the middle of the repaint.
+    std::vector<std::vector<int>> shown;
+    QObject::connect(&commands(), &FillCommands::deadCellsFound,
+                     [&shown](const std::vector<int>& cells) { shown.push_back(cells); });
+    startAuthoring(kRing);
+    commands().lookUps().waitUntilIdle();
+    QCoreApplication::sendPostedEvents(&commands().lookUps());
+    EXPECT_TRUE(shown.empty()) << "looked up while grid ready ran";
+    commands().waitForLookUps();
+    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{}}));
+}
+
 TEST_F(FillWindow, ACancelledFillLeavesNoMemoryHeld) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's allocator keeps its own accounts";
