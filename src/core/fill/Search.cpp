@@ -118,7 +118,10 @@ Search::Search(const Problem& problem, const Lexicon& lexicon, const Options& op
 void Search::enter(Race* race, int number) {
     race_ = race;
     number_ = number;
-    static constexpr std::array<Style, 2> styles = {Style{true, 3, 1}, Style{true, 1, 4}};
+    // On the generated grids at one thread, the first settles the most; the second settles
+    // grids the first goes round in, as do the next ones (one proves gen07 unfillable).
+    static constexpr std::array<Style, 4> styles = {Style{true, 3, 1}, Style{true, 1, 4},
+                                                    Style{true, 0, 1}, Style{true, 3, 4}};
     style_ = styles[static_cast<std::size_t>(number) % styles.size()];
     if (!style_.learns)
         watches_.clear();
