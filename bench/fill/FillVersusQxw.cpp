@@ -163,6 +163,14 @@ double threadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The whole process's processor time so far, every thread's.
+double processorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 +
+           usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
+}
+
 long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -775,6 +783,55 @@ int compare(const Settings& settings) {
 
 } // namespace
 
+// Each grid of the folder filled in this process within `steps` search steps, at one thread
+// unless --threads says otherwise: the outcome, the winner's steps and the processor time of
+// all threads, which other programs' load leaves alone.
+int sweep(const Settings& settings, std::int64_t steps) {
+    const fill::Lexicon lexicon = fill::loadLexicon({settings.programFolder});
+    const QList<QByteArray> words = readWords(settings.programFolder);
+    const QSet<QByteArray> list(words.begin(), words.end());
+    QStringList names = QDir(settings.gridFolder).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    names.sort();
+    std::int64_t totalSteps = 0;
+    double totalMs = 0;
+    int settled = 0;
+    for (const QString& name : names) {
+        if (!settings.only.isEmpty() && !name.contains(settings.only))
+            continue;
+        const std::optional<Grid> grid = readGrid(QDir(settings.gridFolder).filePath(name));
+        if (!grid)
+            continue;
+        const fill::Problem problem = problemOf(*grid);
+        fill::Options options;
+        options.seed = 1;
+        options.threads = std::max(settings.threads, 1);
+        options.stepLimit = steps;
+        const double before = processorMs();
+        const fill::Result result = fill::fillGrid(problem, lexicon, options);
+        const double ms = processorMs() - before;
+        QString outcome = QStringLiteral("stopped");
+        if (result.status == fill::Result::Status::Filled) {
+            outcome = QStringLiteral("filled");
+            if (const QString problemText = checkFill(problem, result.words, list);
+                !problemText.isEmpty())
+                outcome = QStringLiteral("WRONG: ") + problemText;
+        } else if (result.status == fill::Result::Status::NoFill) {
+            outcome = QStringLiteral("nofill");
+        }
+        if (result.status == fill::Result::Status::Filled ||
+            result.status == fill::Result::Status::NoFill)
+            ++settled;
+        totalSteps += result.steps;
+        totalMs += ms;
+        std::printf("%-24s %-8s %10lld %10.0f\n", qPrintable(grid->name), qPrintable(outcome),
+                    static_cast<long long>(result.steps), ms);
+        std::fflush(stdout);
+    }
+    std::printf("settled %d, steps %lld, processor %.1f s\n", settled,
+                static_cast<long long>(totalSteps), totalMs / 1e3);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Settings settings;
@@ -785,6 +842,7 @@ int main(int argc, char** argv) {
         settings.qxw =
             QStandardPaths::findExecutable(QStringLiteral("qxw"), {QStringLiteral("/usr/games")});
     QString oursGrid;
+    std::int64_t sweepSteps = 0;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -803,6 +861,8 @@ int main(int argc, char** argv) {
             settings.threads = args[++i].toInt();
         else if (arg == QLatin1String("--before") && hasValue)
             settings.before = args[++i];
+        else if (arg == QLatin1String("--steps") && hasValue)
+            sweepSteps = args[++i].toLongLong();
         else if (arg == QLatin1String("--qxw-random"))
             settings.qxwRandom = true;
         else if (arg == QLatin1String("--no-qxw"))
@@ -810,11 +870,13 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: %s [--limit S] [--qxw-timeout S] [--grids DIR] [--only TEXT] "
-                         "[--qxw-random] [--no-qxw] [--before PROGRAM] [--threads N]\n",
+                         "[--qxw-random] [--no-qxw] [--before PROGRAM] [--threads N] [--steps N]\n",
                          argv[0]);
             return 2;
         }
     }
+    if (sweepSteps > 0)
+        return sweep(settings, sweepSteps);
     if (!oursGrid.isEmpty())
         return runOurs(settings.programFolder, oursGrid, settings.limitSeconds, settings.threads);
     return compare(settings);

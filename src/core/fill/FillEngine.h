@@ -66,14 +66,16 @@ struct Options {
     std::uint64_t seed = 1;
     // Search steps (words or letters tried) before giving up with LimitReached.
     std::int64_t stepLimit = 50'000'000;
-    // Steps of the shortest run between restarts (runs grow by Luby's sequence).
+    // Steps of the shortest run between restarts (runs grow by Luby's sequence; some of the
+    // racing searches make theirs a few times longer).
     std::int64_t restartSteps = 2048;
     // Set from any thread to stop the search within a step.
     const std::atomic_bool* cancel = nullptr;
     // Now and then, from the calling thread: slots with a word so far and all slots.
     std::function<void(int filled, int total)> progress;
-    // Searches racing on as many threads, each from its own seed (0: one per core). The answer
-    // depends on the seed and this number only, never on which thread ran faster.
+    // Searches racing on as many threads, each from its own seed and some choosing otherwise
+    // (0: one per core). The answer depends on the seed and this number only, never on which
+    // thread ran faster.
     int threads = 0;
 };
 

@@ -7,6 +7,14 @@
 #include <bit>
 #include <cmath>
 
+// The word bitsets are counted in the hottest loops: where the processor counts bits in one
+// instruction, those loops are built a second time to use it, chosen when the program starts.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define CLUEFORGE_COUNTS_BITS __attribute__((target_clones("popcnt", "default")))
+#else
+#define CLUEFORGE_COUNTS_BITS
+#endif
+
 namespace fill {
 
 namespace {
@@ -18,6 +26,12 @@ constexpr int kDead = -3; // no word left, while only looking rather than search
 // Explaining failures costs a set of levels per slot and cell, which grows with the square of
 // the grid; beyond this the search backtracks one level at a time.
 constexpr int kMostLevelsExplained = 4096;
+
+// Learnt nogoods of more letters than this seldom prune anything.
+constexpr std::size_t kMostLettersPerNogood = 40;
+// Past this many letters in all, a restart forgets the least active half of the nogoods; a run
+// learns no more past twice as many, so that they stay under a megabyte.
+constexpr std::size_t kMostNogoodLetters = 100'000;
 
 // A slot with more words left than this is narrowed a letter at a time.
 constexpr int kMostWordsTriedOneByOne = 256;
@@ -93,7 +107,24 @@ Search::Search(const Problem& problem, const Lexicon& lexicon, const Options& op
     queued_.assign(n, 0);
     weight_.assign(n, 1.0);
     conflict_.assign(k_, 0);
+    if (k_ > 0 && !tolerant_) {
+        decisions_.resize(k_ * 64);
+        watches_.resize(cells);
+        stamp_.assign(cells, 0);
+    }
     scratch_.assign(static_cast<std::size_t>(widest), 0);
+}
+
+void Search::enter(Race* race, int number) {
+    race_ = race;
+    number_ = number;
+    // On the generated grids at one thread, the first settles the most; the second settles
+    // grids the first goes round in, as do the next ones (one proves gen07 unfillable).
+    static constexpr std::array<Style, 4> styles = {Style{true, 3, 1}, Style{true, 1, 4},
+                                                    Style{true, 0, 1}, Style{true, 3, 4}};
+    style_ = styles[static_cast<std::size_t>(number) % styles.size()];
+    if (!style_.learns)
+        watches_.clear();
 }
 
 void Search::addLevels(std::size_t at, const std::uint64_t* levels) {
@@ -150,7 +181,8 @@ void Search::clearQueue() {
     queue_.clear();
 }
 
-bool Search::narrowWords(int s, int pos, std::uint64_t before, std::uint64_t now) {
+CLUEFORGE_COUNTS_BITS bool Search::narrowWords(int s, int pos, std::uint64_t before,
+                                               std::uint64_t now) {
     const Slot& slot = slots_[static_cast<std::size_t>(s)];
     const Lexicon::Bucket& b = *slot.bucket;
     const std::size_t span = static_cast<std::size_t>(slot.span);
@@ -226,7 +258,168 @@ bool Search::narrowCell(int c, std::uint64_t keep, const std::uint64_t* reason, 
             enqueue(s);
         }
     }
+    if (!watches_.empty() && std::has_single_bit(now) &&
+        !watches_[static_cast<std::size_t>(c)].empty())
+        return fire(c);
     return true;
+}
+
+bool Search::fire(int c) {
+    std::vector<Watch>& list = watches_[static_cast<std::size_t>(c)];
+    const std::uint32_t now = letterOf(c, std::countr_zero(mask(c)));
+    for (std::size_t i = 0; i < list.size();) {
+        // Its letter here is ruled out: it holds.
+        if (list[i].letter != now ||
+            (mask(static_cast<int>(list[i].blocker / 64)) >> (list[i].blocker % 64) & 1) == 0) {
+            ++i;
+            continue;
+        }
+        const int id = list[i].nogood;
+        Nogood& g = nogoods_[static_cast<std::size_t>(id)];
+        std::uint32_t* l = &letters_[g.begin];
+        if (l[0] != now)
+            std::swap(l[0], l[1]);
+        // Its other watched letter is ruled out: it holds.
+        if ((mask(static_cast<int>(l[1] / 64)) >> (l[1] % 64) & 1) == 0) {
+            list[i].blocker = l[1];
+            ++i;
+            continue;
+        }
+        std::uint32_t k = 2;
+        while (k < g.size && holds(l[k]))
+            ++k;
+        if (k < g.size) {
+            std::swap(l[0], l[k]);
+            watches_[l[0] / 64].push_back({id, l[0], l[1]});
+            list[i] = list.back();
+            list.pop_back();
+            continue;
+        }
+        // All its other letters stand: the last one cannot.
+        std::vector<std::uint64_t> reason(k_, 0);
+        for (std::uint32_t j = 0; j < g.size; ++j)
+            if (j != 1)
+                for (std::size_t w = 0; w < k_; ++w)
+                    reason[w] |= t_.w[cellWhy(static_cast<int>(l[j] / 64)) + w];
+        g.activity += bump_;
+        const int last = static_cast<int>(l[1] / 64);
+        const std::uint32_t lastLetter = l[1];
+        if (holds(lastLetter)) {
+            for (std::size_t w = 0; w < k_; ++w)
+                conflict_[w] = reason[w] | t_.w[cellWhy(last) + w];
+            return false;
+        }
+        if (!narrowCell(last, ~(std::uint64_t{1} << (lastLetter % 64)), reason.data(), -1))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+void Search::learn(const Refuted& choice, const std::vector<std::uint64_t>& reason) {
+    if (watches_.empty())
+        return;
+    ++stampNow_;
+    std::vector<std::uint32_t> out;
+    bool tooMany = false;
+    const auto put = [&](int c, int symbol) {
+        int& seen = stamp_[static_cast<std::size_t>(c)];
+        if (seen == stampNow_)
+            return;
+        seen = stampNow_;
+        const std::uint32_t letter = letterOf(c, symbol);
+        // A letter the grid alone gives its cell stands in every fill.
+        if (holds(letter) &&
+            std::all_of(t_.w.begin() + static_cast<std::ptrdiff_t>(cellWhy(c)),
+                        t_.w.begin() + static_cast<std::ptrdiff_t>(cellWhy(c) + k_),
+                        [](std::uint64_t w) { return w == 0; }))
+            return;
+        out.push_back(letter);
+        tooMany = tooMany || out.size() > kMostLettersPerNogood;
+    };
+    const auto add = [&](const Refuted& d) {
+        if (d.slot < 0) {
+            put(d.cell, d.choice);
+            return;
+        }
+        const Slot& slot = slots_[static_cast<std::size_t>(d.slot)];
+        const std::size_t length = slot.cells.size();
+        for (std::size_t pos = 0; pos < length && !tooMany; ++pos)
+            put(slot.cells[pos],
+                static_cast<unsigned char>(slot.bucket->symbols[static_cast<qsizetype>(
+                    static_cast<std::size_t>(d.choice) * length + pos)]));
+    };
+    add(choice);
+    // The latest decisions first: they are the first to be undone, so they make good watches.
+    for (std::size_t w = k_; w-- > 0 && !tooMany;)
+        for (std::uint64_t m = reason[w]; m != 0 && !tooMany;) {
+            const int top = 63 - std::countl_zero(m);
+            m &= ~(std::uint64_t{1} << top);
+            add(decisions_[w * 64 + static_cast<std::size_t>(top)]);
+        }
+    if (tooMany || out.empty() || (out.size() > 1 && letters_.size() >= 2 * kMostNogoodLetters))
+        return;
+    if (out.size() == 1) {
+        // A letter no fill gives that cell.
+        refuted_.push_back({-1, static_cast<int>(out[0] / 64), static_cast<int>(out[0] % 64)});
+        return;
+    }
+    // Watch two letters not standing yet, where there are.
+    for (std::size_t watched = 0; watched < 2; ++watched)
+        for (std::size_t j = watched; j < out.size(); ++j)
+            if (!holds(out[j])) {
+                std::swap(out[watched], out[j]);
+                break;
+            }
+    Nogood g;
+    g.begin = static_cast<std::uint32_t>(letters_.size());
+    g.size = static_cast<std::uint32_t>(out.size());
+    g.activity = bump_;
+    letters_.insert(letters_.end(), out.begin(), out.end());
+    const int id = static_cast<int>(nogoods_.size());
+    nogoods_.push_back(g);
+    watches_[out[0] / 64].push_back({id, out[0], out[1]});
+    watches_[out[1] / 64].push_back({id, out[1], out[0]});
+    bump_ *= 1.05F;
+    if (bump_ > 1e20F) {
+        for (Nogood& n : nogoods_)
+            n.activity *= 1e-20F;
+        bump_ *= 1e-20F;
+    }
+}
+
+void Search::forgetNogoods() {
+    if (letters_.size() <= kMostNogoodLetters)
+        return;
+    std::vector<int> order(nogoods_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return nogoods_[static_cast<std::size_t>(a)].activity >
+               nogoods_[static_cast<std::size_t>(b)].activity;
+    });
+    std::vector<Nogood> kept;
+    std::vector<std::uint32_t> letters;
+    for (const int id : order) {
+        const Nogood& g = nogoods_[static_cast<std::size_t>(id)];
+        if (letters.size() + g.size > kMostNogoodLetters / 2)
+            break;
+        Nogood n = g;
+        n.begin = static_cast<std::uint32_t>(letters.size());
+        letters.insert(letters.end(), letters_.begin() + g.begin,
+                       letters_.begin() + g.begin + g.size);
+        kept.push_back(n);
+    }
+    nogoods_ = std::move(kept);
+    letters_ = std::move(letters);
+    for (std::vector<Watch>& list : watches_)
+        list.clear();
+    for (std::size_t id = 0; id < nogoods_.size(); ++id)
+        for (std::uint32_t j = 0; j < 2; ++j) {
+            const std::uint32_t letter = letters_[nogoods_[id].begin + j];
+            const std::uint32_t other = letters_[nogoods_[id].begin + 1 - j];
+            watches_[letter / 64].push_back({static_cast<int>(id), letter, other});
+        }
 }
 
 bool Search::assign(int s, int word, const std::uint64_t* reason) {
@@ -264,7 +457,7 @@ bool Search::assign(int s, int word, const std::uint64_t* reason) {
     return true;
 }
 
-void Search::supports(int s, std::vector<std::uint64_t>& out) {
+CLUEFORGE_COUNTS_BITS void Search::supports(int s, std::vector<std::uint64_t>& out) {
     const Slot& slot = slots_[static_cast<std::size_t>(s)];
     const Lexicon::Bucket& b = *slot.bucket;
     const std::size_t length = slot.cells.size();
@@ -422,7 +615,7 @@ int Search::pickSlot() const {
     return best;
 }
 
-float Search::openness(int s, int pos, int symbol) const {
+CLUEFORGE_COUNTS_BITS float Search::openness(int s, int pos, int symbol) const {
     const Slot& slot = slots_[static_cast<std::size_t>(s)];
     const Bits& bits =
         slot.bucket->bits[static_cast<std::size_t>(pos) * 64 + static_cast<std::size_t>(symbol)];
@@ -438,12 +631,14 @@ std::vector<int> Search::ordered(int s, double noise) {
     const std::size_t length = slot.cells.size();
     // Per position and letter: the log of how many words the crossing slot keeps with it.
     std::vector<std::array<float, 64>> open(length);
+    std::vector<char> crossed(length, 0);
     for (std::size_t pos = 0; pos < length; ++pos) {
         open[pos].fill(0);
         const int c = slot.cells[pos];
         for (const auto& [o, at] : slotsOfCell_[static_cast<std::size_t>(c)]) {
             if (o == s || chosen(o) != kOpen)
                 continue;
+            crossed[pos] = 1;
             for (std::uint64_t m = mask(c); m != 0; m &= m - 1) {
                 const int symbol = std::countr_zero(m);
                 open[pos][static_cast<std::size_t>(symbol)] += openness(o, at, symbol);
@@ -458,9 +653,16 @@ std::vector<int> Search::ordered(int s, double noise) {
         for (std::uint64_t m = words[i]; m != 0; m &= m - 1) {
             const int w = i * 64 + std::countr_zero(m);
             float score = noise > 0 ? jitter(rng_) : 0.0F;
-            for (std::size_t pos = 0; pos < length; ++pos)
-                score += open[pos][static_cast<unsigned char>(
+            float least = 1e30F;
+            for (std::size_t pos = 0; pos < length; ++pos) {
+                const float o = open[pos][static_cast<unsigned char>(
                     b.symbols[static_cast<qsizetype>(static_cast<std::size_t>(w) * length + pos)])];
+                score += o;
+                if (crossed[pos])
+                    least = std::min(least, o);
+            }
+            if (least < 1e30F)
+                score += style_.leastWeight * least;
             scored.emplace_back(-score, w);
         }
     return bestFirst(scored);
@@ -587,6 +789,8 @@ bool Search::solve(int level) {
         if (cell < 0 ? !hasWord(s, choices[n]) : (mask(cell) >> choices[n] & 1) == 0)
             continue;
         const Mark m = mark();
+        if (!decisions_.empty())
+            decisions_[bit] = {cell < 0 ? s : -1, cell, choices[n]};
         const bool settled =
             (cell < 0 ? assign(s, choices[n], decision.data())
                       : narrowCell(cell, std::uint64_t{1} << choices[n], decision.data(), -1)) &&
@@ -613,6 +817,8 @@ bool Search::solve(int level) {
         const Refuted choice{cell < 0 ? s : -1, cell, choices[n]};
         if (k_ > 0 && std::all_of(reason.begin(), reason.end(), [](auto w) { return w == 0; }))
             refuted_.push_back(choice);
+        else
+            learn(choice, reason);
         const bool refuted = ruleOut(choice, reason.data());
         if (!refuted) {
             clearQueue();
@@ -631,7 +837,9 @@ bool Search::solve(int level) {
             return false;
         }
     }
-    conflict_ = failure;
+    // The choices skipped were ruled out on the way, for the reasons gathered since.
+    for (std::size_t k = 0; k < k_; ++k)
+        conflict_[k] = failure[k] | t_.w[why + k];
     return false;
 }
 
@@ -661,13 +869,15 @@ Result Search::run() {
     Mark root = mark();
     bool filled = false;
     for (std::int64_t run = 1;; ++run) {
-        restartAt_ = result_.steps + std::max<std::int64_t>(opt_.restartSteps, 1) * luby(run);
+        restartAt_ =
+            result_.steps + std::max<std::int64_t>(opt_.restartSteps, 1) * style_.runs * luby(run);
         restarting_ = false;
         filled = solve(1);
         if (!restarting_)
             break;
         undo(root);
         clearQueue();
+        forgetNogoods();
         // What the last run refuted for good holds from the root on.
         if (!keepRefuted())
             break;

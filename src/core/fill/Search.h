@@ -28,10 +28,7 @@ public:
     Search(const Problem& problem, const Lexicon& lexicon, const Options& options, bool tolerant);
 
     // Runs as search `number` of `race`.
-    void enter(Race* race, int number) {
-        race_ = race;
-        number_ = number;
-    }
+    void enter(Race* race, int number);
     Result run();
     // Whether run() gave an answer: a fill, or that none exists.
     bool finished() const { return finished_; }
@@ -126,6 +123,36 @@ private:
     std::size_t refutedKept_ = 0; // how many of them the root holds
     bool ruleOut(const Refuted& r, const std::uint64_t* reason);
     bool keepRefuted();
+    // Letters that cannot stand together, learnt from refuted choices: the choice's letters and
+    // those of the decisions its failure depended on. Kept across backjumps and restarts; two
+    // letters of each are watched, so that one is ruled out once all the others stand.
+    struct Nogood {
+        std::uint32_t begin = 0; // in letters_
+        std::uint32_t size = 0;
+        float activity = 0;
+    };
+    static std::uint32_t letterOf(int cell, int symbol) {
+        return static_cast<std::uint32_t>(cell) * 64 + static_cast<std::uint32_t>(symbol);
+    }
+    bool holds(std::uint32_t letter) const {
+        return mask(static_cast<int>(letter / 64)) == std::uint64_t{1} << (letter % 64);
+    }
+    void learn(const Refuted& choice, const std::vector<std::uint64_t>& reason);
+    // Cell c has just come down to one letter: the nogoods watching it.
+    bool fire(int c);
+    void forgetNogoods();
+    std::vector<Refuted> decisions_; // per level: the choice it made
+    std::vector<Nogood> nogoods_;
+    std::vector<std::uint32_t> letters_;
+    struct Watch {
+        int nogood = 0;
+        std::uint32_t letter = 0;  // the letter watched, so that one ruled out costs no look
+        std::uint32_t blocker = 0; // another of its letters: once ruled out, the nogood holds
+    };
+    std::vector<std::vector<Watch>> watches_; // per cell: nogoods watching a letter of it
+    std::vector<int> stamp_;                  // per cell, while learning
+    int stampNow_ = 0;
+    float bump_ = 1;
     std::vector<std::uint64_t> conflict_;
     std::vector<std::uint64_t> scratch_;
     // Per slot, position and letter: a word that had the letter there when last looked at.
@@ -141,6 +168,14 @@ private:
     bool finished_ = false;
     Race* race_ = nullptr;
     int number_ = 0;
+    // How this search chooses. The searches of a race differ in more than their seeds: a grid
+    // one of them keeps going round in, another choosing otherwise often settles at once.
+    struct Style {
+        bool learns = true;    // keeps nogoods
+        float leastWeight = 3; // a word's score: the crossings' words, plus this × the fewest
+        int runs = 1;          // the runs between restarts, in restartSteps
+    };
+    Style style_;
 };
 
 } // namespace fill
