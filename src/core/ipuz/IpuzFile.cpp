@@ -331,10 +331,11 @@ std::optional<ReadProblem> readClues(const QJsonObject& root, std::vector<Clue>&
     for (auto it = clues.begin(); it != clues.end(); ++it) {
         // "Across", or "Across:Label" with a label of the file's own.
         const QString key = it.key().section(QLatin1Char(':'), 0, 0).trimmed().toLower();
-        const std::optional<Direction> direction =
-            key == QLatin1String("across") ? std::optional(Direction::Across)
-            : key == QLatin1String("down") ? std::optional(Direction::Down)
-                                           : std::nullopt;
+        // A flag beside the value rather than an optional: GCC's optimiser takes an optional
+        // enum here for one read uninitialised.
+        const bool across = key == QLatin1String("across");
+        const bool known = across || key == QLatin1String("down");
+        const Direction direction = across ? Direction::Across : Direction::Down;
         for (const QJsonValue item : it.value().toArray()) {
             QJsonValue label, textValueOfFile;
             if (item.isArray()) {
@@ -355,11 +356,11 @@ std::optional<ReadProblem> readClues(const QJsonObject& root, std::vector<Clue>&
                 p.clueName = clueName(it.key(), label, QString());
                 return p;
             }
-            if (!direction || !number) {
+            if (!known || !number) {
                 unmatched.otherClues << clueName(it.key(), label, *text);
                 continue;
             }
-            out.push_back({{*number, *direction}, *text});
+            out.push_back({{*number, direction}, *text});
         }
     }
     return std::nullopt;
