@@ -21,11 +21,13 @@ using fixtures::cp;
 
 class SolvingSession : public ::testing::Test {
 protected:
+    // Declared before the session, which reads the clock and signals into the list until it
+    // is gone itself.
+    qint64 now = 1'000;
+    QStringList seen;
     Settings settings;
     CrosswordSession session{settings};
     QTemporaryDir dir;
-    qint64 now = 1'000;
-    QStringList seen;
 
     SolvingSession() {
         session.setSolvingClock([this] { return now; });
