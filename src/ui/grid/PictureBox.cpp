@@ -331,51 +331,19 @@ int PictureBox::textHeight(const QString& text) const {
            static_cast<int>(std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1));
 }
 
-void PictureBox::copyBand(const PictureBox& source, int sx, int sy, int w, int h, int dx, int dy) {
-    if (w <= 0 || h <= 0)
-        return;
-    const QRect from = source.scaled(QRect(sx, sy, w, h));
-    const QRect to = scaled(QRect(dx, dy, w, h));
-    // Rows of one picture copied within itself could overlap: the painter handles that case.
-    if (&source != this && source.ratio_ == ratio_ && source.image_.format() == image_.format() &&
-        image_.depth() == 32 && source.image_.rect().contains(from) && image_.rect().contains(to)) {
-        // The slot numbers of a repaint: rows copied straight, as a painter call costs more.
-        const qsizetype stride = image_.bytesPerLine();
-        const qsizetype sourceStride = source.image_.bytesPerLine();
-        uchar* row = image_.bits() + to.top() * stride + qsizetype(to.left()) * 4;
-        const uchar* sourceRow =
-            source.image_.constBits() + from.top() * sourceStride + qsizetype(from.left()) * 4;
-        for (int y = 0; y < to.height(); ++y, row += stride, sourceRow += sourceStride)
-            std::memcpy(row, sourceRow, static_cast<std::size_t>(to.width()) * 4);
-        if (!batch_)
-            update(QRect(dx, dy, w, h));
-        return;
-    }
-    paint([&](QPainter& p) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (ratio_ == 1 && source.ratio_ == 1)
-            p.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, w, h));
-        else
-            p.drawImage(QRectF(dx, dy, w, h), source.image_, QRectF(from));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    });
-}
-
-void PictureBox::copyBands(const PictureBox& source, std::span<const int> sx, int sy, int w, int h,
-                           int dx, int dy) {
-    if (w <= 0 || h <= 0 || sx.empty())
-        return;
+bool PictureBox::copyBandsDirect(const PictureBox& source, std::span<const int> sx, int sy, int w,
+                                 int h, int dx, int dy) {
     const auto [low, high] = std::minmax_element(sx.begin(), sx.end());
-    const QRect to = scaled(QRect(dx, dy, w * static_cast<int>(sx.size()), h));
+    const int width = w * static_cast<int>(sx.size());
+    const QRect to = scaled(QRect(dx, dy, width, h));
+    // Rows of one picture copied within itself could overlap: the painter handles that case.
     if (&source == this || source.ratio_ != ratio_ || source.image_.format() != image_.format() ||
         image_.depth() != 32 ||
         !source.image_.rect().contains(source.scaled(QRect(*low, sy, *high - *low + w, h))) ||
-        !image_.rect().contains(to)) {
-        for (std::size_t i = 0; i < sx.size(); ++i)
-            copyBand(source, sx[i], sy, w, h, dx + static_cast<int>(i) * w, dy);
-        return;
-    }
-    // Checked once for all the bands: a repaint copies thousands of numbers.
+        !image_.rect().contains(to))
+        return false;
+    // The slot numbers of a repaint: rows copied straight, checked once for all the bands, as a
+    // painter call costs more.
     const qsizetype stride = image_.bytesPerLine();
     const qsizetype sourceStride = source.image_.bytesPerLine();
     uchar* row = image_.bits() + to.top() * stride + qsizetype(to.left()) * 4;
@@ -385,7 +353,30 @@ void PictureBox::copyBands(const PictureBox& source, std::span<const int> sx, in
         for (std::size_t i = 0; i < sx.size(); ++i)
             std::memcpy(row + i * bandBytes, sourceRow + qsizetype(sx[i]) * ratio_ * 4, bandBytes);
     if (!batch_)
-        update(QRect(dx, dy, w * static_cast<int>(sx.size()), h));
+        update(QRect(dx, dy, width, h));
+    return true;
+}
+
+void PictureBox::copyBand(const PictureBox& source, int sx, int sy, int w, int h, int dx, int dy) {
+    if (w <= 0 || h <= 0 || copyBandsDirect(source, std::span<const int>(&sx, 1), sy, w, h, dx, dy))
+        return;
+    paint([&](QPainter& p) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (ratio_ == 1 && source.ratio_ == 1)
+            p.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, w, h));
+        else
+            p.drawImage(QRectF(dx, dy, w, h), source.image_,
+                        QRectF(source.scaled(QRect(sx, sy, w, h))));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    });
+}
+
+void PictureBox::copyBands(const PictureBox& source, std::span<const int> sx, int sy, int w, int h,
+                           int dx, int dy) {
+    if (w <= 0 || h <= 0 || sx.empty() || copyBandsDirect(source, sx, sy, w, h, dx, dy))
+        return;
+    for (std::size_t i = 0; i < sx.size(); ++i)
+        copyBand(source, sx[i], sy, w, h, dx + static_cast<int>(i) * w, dy);
 }
 
 QColor PictureBox::pixel(int x, int y) const {

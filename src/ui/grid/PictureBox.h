@@ -132,6 +132,10 @@ private:
     }
     // A blank image of `size` pixels of the coordinates at our ratio.
     QImage blankImage(QSize size, QImage::Format format) const;
+    // copyBands by copying rows straight; false, having done nothing, where only the painter
+    // can (another density or format, a band outside either picture, a copy within itself).
+    bool copyBandsDirect(const PictureBox& source, std::span<const int> sx, int sy, int w, int h,
+                         int dx, int dy);
 
     QImage image_;
     int ratio_ = 1;
